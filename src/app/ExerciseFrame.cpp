@@ -1,0 +1,275 @@
+#include "app/ExerciseFrame.h"
+
+#include "app/AppState.h"
+#include "app/Feedback.h"
+#include "app/Numerals.h"
+#include "app/Random.h"
+#include "ui/ControlText.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/ScreenFactory.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QThread>
+#include <limits>
+
+namespace {
+
+constexpr FontSpec kArial(double points) { return {"Arial", points, true}; }
+const QString kMenuSpaces = QStringLiteral("        ");
+
+double& pauseScale()
+{
+    static double scale = 1.0;
+    return scale;
+}
+
+void increment(std::int16_t& counter)
+{
+    // A counter stops at the largest value it can hold instead of wrapping to a negative.
+    if (counter < std::numeric_limits<std::int16_t>::max())
+        ++counter;
+}
+
+} // namespace
+
+ExerciseFrame::ExerciseFrame(const QString& name, double designWidth, double designHeight,
+                             Border border)
+    : Screen(name, designWidth, designHeight, border), variant_(frameVariant(name))
+{
+}
+
+void ExerciseFrame::buildFrame(const Places& places, const std::function<void()>& ownMenus)
+{
+    connect(addMenuEntry(QStringLiteral("MenuAzzera"), "Azzera conteggio" + kMenuSpaces),
+            &QAction::triggered, this, &ExerciseFrame::ResetScore);
+    if (variant_.maxNumberMenu) {
+        static const QHash<QString, QString> captions = {
+            {QStringLiteral("MenuNumeroMassimo"), QStringLiteral("Scegli il numero massimo")},
+            {QStringLiteral("mnuMassimo"), QStringLiteral("Numero massimo")},
+            {QStringLiteral("mnuNumeroMassimo"), QStringLiteral("Numero Massimo")},
+        };
+        const QString name = QString::fromLatin1(variant_.maxNumberMenu);
+        connect(addMenuEntry(name, captions.value(name) + kMenuSpaces), &QAction::triggered, this,
+                &ExerciseFrame::showMaxNumberChooser);
+    }
+    if (ownMenus)
+        ownMenus();
+    connect(addMenuEntry(QStringLiteral("MenuInformazioni"), "Informazioni" + kMenuSpaces),
+            &QAction::triggered, this, [] { ShowInfoBox(); });
+    connect(addMenuEntry(QStringLiteral("mnuEsci"), QStringLiteral("Esci")), &QAction::triggered,
+            this, &ExerciseFrame::LeaveScreen);
+
+    buildScorePanel(places.scorePanel);
+    build({.kind = ControlKind::Button, .name = "BottoneAvanti", .caption = "avanti",
+           .font = kArial(14.25), .place = places.nextButton, .hidden = places.nextHidden,
+           .disabled = true, .picture = "avanti.png", .handPointer = true});
+    connect(nextButton(), &QPushButton::clicked, this, &ExerciseFrame::NextQuestion);
+    if (variant_.maxNumberMenu)
+        buildMaxNumberChooser(places.maxNumberFrame);
+}
+
+void ExerciseFrame::buildScorePanel(const TwipsRect& place)
+{
+    const bool wide = variant_.layout == ScoreLayout::Wide;
+    const TwipsRect icons = wide ? TwipsRect{240, 120, 735, 735} : TwipsRect{480, 120, 1095, 975};
+    const double estTop = variant_.raisedRightCaption ? 1185 : 1200;
+    const Align captionAlign = wide ? Align::Right : Align::Centre;
+    const ControlSpec specs[] = {
+        {.kind = ControlKind::Panel, .name = "PicturesattiErrati", .place = place},
+        {.kind = ControlKind::Image, .name = "ComandoIconaSi", .place = icons, .picture = "si.png",
+         .container = "PicturesattiErrati"},
+        {.kind = ControlKind::Image, .name = "ComandoIconaNo", .place = icons, .hidden = true,
+         .picture = "no.png", .container = "PicturesattiErrati"},
+        {.kind = ControlKind::Label, .name = "LabelEST", .caption = "Esatti", .font = kArial(12),
+         .place = wide ? TwipsRect{1200, 360, 1215, 375} : TwipsRect{120, estTop, 1215, 375},
+         .align = captionAlign, .container = "PicturesattiErrati"},
+        {.kind = ControlKind::Label, .name = "EtichettaEsatti", .caption = "0",
+         .font = kArial(20.25),
+         .place = wide ? TwipsRect{2520, 240, 615, 615} : TwipsRect{1440, 1080, 615, 615},
+         .align = Align::Right, .container = "PicturesattiErrati"},
+        {.kind = ControlKind::Label, .name = "Labelert", .caption = "Errati", .font = kArial(12),
+         .place = wide ? TwipsRect{3240, 360, 1215, 405} : TwipsRect{120, 1710, 1215, 495},
+         .align = captionAlign, .container = "PicturesattiErrati"},
+        {.kind = ControlKind::Label, .name = "EtichettaErrati", .caption = "0",
+         .font = kArial(20.25),
+         .place = wide ? TwipsRect{4680, 240, 615, 615} : TwipsRect{1440, 1605, 615, 615},
+         .align = Align::Right, .container = "PicturesattiErrati"},
+    };
+    buildAll(specs);
+}
+
+void ExerciseFrame::buildMaxNumberChooser(const TwipsRect& place)
+{
+    build({.kind = ControlKind::Frame, .name = "CorniceNumeroMassimo",
+           .caption = "Scegli il numero massimo entro il quale lavorare", .font = kArial(14.25),
+           .place = {place.left, place.top, 11355, 7890}, .hidden = true});
+    static constexpr double columns[] = {630, 2625, 4830};
+    static constexpr double rows[] = {1260, 2100, 3045};
+    for (int i = 0; i < 9; ++i) {
+        const int column = i / 3;
+        const int row = i % 3;
+        // The first two rows of the third column sit a little lower.
+        const double top = column == 2 && row < 2 ? rows[row] + 105 : rows[row];
+        const QByteArray caption = QByteArray::number(19 + 10 * i);
+        auto* option = qobject_cast<QRadioButton*>(
+            build({.kind = ControlKind::Option, .name = "OpzioneNumeroMassimo", .index = i,
+                   .caption = caption.constData(), .font = kArial(20.25),
+                   .place = {columns[column], top, 1590, 330},
+                   .container = "CorniceNumeroMassimo"}));
+        // Clicking the option already selected also counts as a choice, so the chooser can
+        // always be closed.
+        connect(option, &QRadioButton::clicked, this, [this, i] { chooseMaxNumber(i); });
+    }
+}
+
+void ExerciseFrame::showMaxNumberChooser()
+{
+    auto* frame = get<QGroupBox>(u"CorniceNumeroMassimo");
+    TwipsRect rect = twipsGeometry(frame);
+    rect.left = 0;
+    rect.top = 0;
+    setTwipsGeometry(frame, rect);
+    frame->show();
+    frame->raise();
+}
+
+void ExerciseFrame::chooseMaxNumber(int index)
+{
+    appState().MaxNumber = static_cast<std::int16_t>(19 + 10 * index);
+    NewQuestion();
+    get<QWidget>(u"CorniceNumeroMassimo")->hide();
+}
+
+void ExerciseFrame::load()
+{
+    translateAndFit();
+    if (variant_.reseed)
+        randomSource().reseed();
+    if (variant_.maxNumberTo99)
+        appState().MaxNumber = 99;
+    if (variant_.randomBackgroundAtLoad)
+        setBackground(RandomBackColour());
+    applyCommonCaptions();
+    if (variant_.counters == Moment::Load)
+        resetCounters();
+    if (variant_.firstQuestion == Moment::Load)
+        NewQuestion();
+}
+
+void ExerciseFrame::activate()
+{
+    fillDisplay();
+    if (variant_.counters == Moment::Activation)
+        resetCounters();
+    if (variant_.firstQuestion == Moment::Activation)
+        NewQuestion();
+}
+
+void ExerciseFrame::applyCommonCaptions()
+{
+    const AppState& state = appState();
+    setCaption(control(u"LabelEST"), state.commonText(CommonText::RightCaption));
+    setCaption(control(u"Labelert"), state.commonText(CommonText::WrongCaption));
+    setCaption(control(u"MenuAzzera"), state.commonText(CommonText::ResetMenu));
+    setCaption(control(u"MenuInformazioni"), state.commonText(CommonText::InfoMenu));
+    setCaption(nextButton(), state.commonText(CommonText::NextButton));
+    nextButton()->show();
+}
+
+void ExerciseFrame::resetCounters()
+{
+    appState().CorrectCount = 0;
+    appState().WrongCount = 0;
+    setCaption(control(u"EtichettaEsatti"), QStringLiteral("0"));
+    setCaption(control(u"EtichettaErrati"), QStringLiteral("0"));
+}
+
+ButtonControl* ExerciseFrame::nextButton() const { return get<ButtonControl>(u"BottoneAvanti"); }
+
+void ExerciseFrame::showRightIcon(bool right)
+{
+    get<QWidget>(u"ComandoIconaSi")->setVisible(right);
+    get<QWidget>(u"ComandoIconaNo")->setVisible(!right);
+}
+
+void ExerciseFrame::countRight()
+{
+    increment(appState().CorrectCount);
+    setCaption(control(u"EtichettaEsatti"), SpacedNumeral(appState().CorrectCount));
+}
+
+void ExerciseFrame::countWrong()
+{
+    increment(appState().WrongCount);
+    setCaption(control(u"EtichettaErrati"), SpacedNumeral(appState().WrongCount));
+}
+
+void ExerciseFrame::AcceptAnswer()
+{
+    showRightIcon(true);
+    countRight();
+    PlaySuccessSound();
+    nextButton()->setEnabled(true);
+    if (answerBox_) {
+        answerBox_->setEnabled(false);
+        if (focusNextOnRight_)
+            nextButton()->setFocus();
+    }
+}
+
+void ExerciseFrame::RejectAnswer()
+{
+    showRightIcon(false);
+    countWrong();
+    PlayFailureSound();
+    if (answerBox_ && answerBox_->isEnabled())
+        answerBox_->setFocus();
+}
+
+void ExerciseFrame::NextQuestion()
+{
+    if (answerBox_)
+        answerBox_->setEnabled(true);
+    nextButton()->setEnabled(false);
+    NewQuestion();
+    if (answerBox_ && answerBox_->isEnabled())
+        answerBox_->setFocus();
+}
+
+void ExerciseFrame::ResetScore() { resetCounters(); }
+
+void ExerciseFrame::LeaveScreen()
+{
+    if (!dialogs().askYesNo(BoxTitle, appState().commonText(CommonText::ExitQuestion)))
+        return;
+    replaceScreen(this, exitMenuName(variant_.exitTo));
+}
+
+void ExerciseFrame::useAnswerBox(TextBoxControl* box, int (*filter)(int),
+                                 std::function<void()> check)
+{
+    answerBox_ = box;
+    if (filter)
+        box->setKeyFilter(filter);
+    connect(box, &TextBoxControl::keyReleased, this, [box, check = std::move(check)](int key) {
+        if (key == 13 && !box->text().isEmpty())
+            check();
+    });
+}
+
+void pausa(double seconds)
+{
+    QCoreApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 wait = static_cast<qint64>(seconds * pauseScale() * 1000.0);
+    while (timer.elapsed() < wait)
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(10, wait - timer.elapsed())));
+    QCoreApplication::processEvents();
+}
+
+void setPauseScale(double scale) { pauseScale() = scale; }

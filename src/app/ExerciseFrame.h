@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/FrameVariants.h"
+#include "ui/Screen.h"
+
+#include <QPointer>
+#include <functional>
+
+class ButtonControl;
+class ImageControl;
+class LabelControl;
+class TextBoxControl;
+
+// The one base of every exercise screen: score panel, "avanti", the reset, information and
+// exit menus, the optional largest-number chooser, and the common reactions to answers.
+// A screen states its variant as data and supplies NewQuestion and its checks.
+class ExerciseFrame : public Screen {
+    Q_OBJECT
+public:
+    struct Places {
+        TwipsRect scorePanel;
+        TwipsRect nextButton;
+        TwipsRect maxNumberFrame = {}; // only with a largest-number chooser
+        bool nextHidden = false;       // "avanti" hidden at design; the frame shows it
+    };
+
+    ExerciseFrame(const QString& name, double designWidth, double designHeight,
+                  Border border = Border::None);
+
+    const FrameVariant& variant() const { return variant_; }
+
+    // The variant's load and activation steps, in its order.
+    void load() override;
+    void activate() override;
+
+    virtual void NewQuestion() = 0;
+
+    void AcceptAnswer();
+    void RejectAnswer();
+    void NextQuestion();
+    void ResetScore();
+    void LeaveScreen();
+
+    // The pieces of the load, for screens that run them in an order of their own.
+    void applyCommonCaptions();
+    void resetCounters();
+
+    ButtonControl* nextButton() const;
+    TextBoxControl* answerBox() const { return answerBox_; }
+
+protected:
+    // Builds the frame's controls and menus; ownMenus adds the screen's menus between
+    // "Azzera conteggio" and "Informazioni".
+    void buildFrame(const Places& places, const std::function<void()>& ownMenus = {});
+    // A typed answer: the filter for each key, the check on the release of Enter in a
+    // non-empty box. The box is enabled again by NextQuestion and disabled by a right answer.
+    void useAnswerBox(TextBoxControl* box, int (*filter)(int), std::function<void()> check);
+    // Whether a right answer moves the focus to "avanti" (most typed answers do).
+    void setFocusNextOnRight(bool on) { focusNextOnRight_ = on; }
+
+    void showRightIcon(bool right);
+    void countRight();
+    void countWrong();
+
+private:
+    void buildScorePanel(const TwipsRect& place);
+    void buildMaxNumberChooser(const TwipsRect& place);
+    void showMaxNumberChooser();
+    void chooseMaxNumber(int index);
+
+    const FrameVariant& variant_;
+    QPointer<TextBoxControl> answerBox_;
+    bool focusNextOnRight_ = true;
+};
+
+// A short pause between the steps of an animation; events are handled before and after.
+void pausa(double seconds);
+// Tests shrink the pauses; 1 is real time.
+void setPauseScale(double scale);

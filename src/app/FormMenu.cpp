@@ -1,0 +1,89 @@
+#include "app/FormMenu.h"
+
+#include "app/AppState.h"
+#include "app/Feedback.h"
+#include "app/LeadingNumber.h"
+#include "lang/Catalogue.h"
+#include "lang/LanguageMenu.h"
+#include "ui/ControlText.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/ScreenFactory.h"
+
+#include <QCheckBox>
+#include <QMenu>
+#include <cmath>
+
+namespace {
+
+constexpr FontSpec kArial(double points) { return {"Arial", points, true}; }
+
+const ControlSpec kControls[] = {
+    {.kind = ControlKind::Button, .name = "Command2", .caption = "Esercizi con supporto grafico",
+     .font = kArial(15.75), .place = {2160, 120, 4500, 915}, .handPointer = true},
+    {.kind = ControlKind::Button, .name = "Command3", .caption = "Esercizi con solo numeri",
+     .font = kArial(15.75), .place = {2160, 1200, 4500, 915}, .handPointer = true},
+    {.kind = ControlKind::Button, .name = "Command4", .caption = "Scegli il numero massimo",
+     .font = kArial(15.75), .place = {2160, 2280, 4500, 915}, .handPointer = true},
+    {.kind = ControlKind::CheckBox, .name = "Check1", .caption = "Suoni attivati",
+     .font = kArial(12), .place = {3240, 3720, 2535, 375}, .handPointer = true},
+    {.kind = ControlKind::Button, .name = "Command1", .caption = "Esci", .font = kArial(14.25),
+     .place = {2160, 4800, 4500, 1035}, .picture = "esci.png", .handPointer = true},
+};
+
+} // namespace
+
+void activateMenuScreen(Screen* menu)
+{
+    menu->fillDisplay();
+    appState().CorrectCount = 0;
+    appState().WrongCount = 0;
+}
+
+FormMenu::FormMenu() : Screen(QStringLiteral("FormMenu"), 8940, 6195)
+{
+    setBackground(QColor(0x80FFFF));
+    buildAll(kControls);
+    QMenu* menu = addMenu(QStringLiteral("mnuLanguages"), QStringLiteral("Lingua"));
+    setTag(control(u"mnuLanguages"), QStringLiteral("Multi-Language Support"));
+    addMenuItem(menu, QStringLiteral("mnuLanguage"), 0, QStringLiteral("mnuLanguage 0"));
+    languages_ = new LanguageMenu(this, menu);
+
+    connect(get<QPushButton>(u"Command2"), &QPushButton::clicked, this,
+            [this] { replaceScreen(this, QStringLiteral("FormMenuGrafici")); });
+    connect(get<QPushButton>(u"Command3"), &QPushButton::clicked, this,
+            [this] { replaceScreen(this, QStringLiteral("FormMenuNumeri")); });
+    connect(get<QPushButton>(u"Command4"), &QPushButton::clicked, this, &FormMenu::askMaxNumber);
+    connect(get<QCheckBox>(u"Check1"), &QCheckBox::clicked, this,
+            [](bool ticked) { appState().SoundsOn = ticked ? kTrue : kFalse; });
+    connect(get<QPushButton>(u"Command1"), &QPushButton::clicked, this, [] { ConfirmQuit(); });
+}
+
+void FormMenu::MLSFillMenuLanguages() { languages_->MLSFillMenuLanguages(); }
+
+void FormMenu::load()
+{
+    MLSFillMenuLanguages();
+    translateAndFit();
+    setBackground(RandomBackColour());
+    auto* sounds = get<QCheckBox>(u"Check1");
+    setBackColour(sounds, background());
+    sounds->setChecked(appState().SoundsOn != kFalse);
+}
+
+void FormMenu::activate() { activateMenuScreen(this); }
+
+void FormMenu::askMaxNumber()
+{
+    AppState& state = appState();
+    const std::optional<QString> typed =
+        dialogs().input(BoxTitle, GetText(QStringLiteral("0029")), QString::number(state.MaxNumber));
+    const double value = LeadingNumber(typed.value_or(QString()));
+    // Halves go to the even neighbour; a value that would round to 19 or 100 is out of range.
+    const double rounded = std::nearbyint(value);
+    if (value > 19 && value < 100 && rounded >= 20 && rounded <= 99) {
+        state.MaxNumber = static_cast<std::int16_t>(rounded);
+        return;
+    }
+    dialogs().message(Dialogs::Icon::Error, BoxTitle, GetText(QStringLiteral("0030")));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/Screen.h"
+
+class LanguageMenu;
+
+// The main menu: the two exercise menus, the largest number, the sounds, the language, exit.
+class FormMenu final : public Screen {
+    Q_OBJECT
+public:
+    FormMenu();
+    void load() override;
+    void activate() override;
+
+    void MLSFillMenuLanguages();
+    LanguageMenu* languageMenu() const { return languages_; }
+    void askMaxNumber();
+
+private:
+    LanguageMenu* languages_;
+};
+
+// Resets both counters: every menu does it as it becomes active.
+void activateMenuScreen(Screen* menu);

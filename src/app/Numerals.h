@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// n in decimal, with one leading space when n >= 0 and a leading "-" when negative.
+QString SpacedNumeral(int n);
+// n with digit grouping in the system's thousands separator, no leading space.
+QString GroupedNumeral(int n);

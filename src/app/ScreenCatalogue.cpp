@@ -1,0 +1,15 @@
+#include "app/FormAvvio.h"
+#include "app/FormMenu.h"
+#include "app/Startup.h"
+#include "app/SubMenu.h"
+#include "ui/ScreenFactory.h"
+
+// Every screen the program can open, by name. A menu button whose screen is not listed
+// here is shown disabled.
+void registerAllScreens()
+{
+    registerScreen(QStringLiteral("FormAvvio"), [] { return new FormAvvio; });
+    registerScreen(QStringLiteral("FormMenu"), [] { return new FormMenu; });
+    registerScreen(QStringLiteral("FormMenuGrafici"), [] { return new SubMenu(graphicMenuDesign()); });
+    registerScreen(QStringLiteral("FormMenuNumeri"), [] { return new SubMenu(numbersMenuDesign()); });
+}

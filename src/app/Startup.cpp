@@ -1,0 +1,76 @@
+#include "app/Startup.h"
+
+#include "app/AppState.h"
+#include "app/Random.h"
+#include "lang/Catalogue.h"
+#include "ui/Dialogs.h"
+#include "ui/ScreenFactory.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <memory>
+
+namespace {
+
+bool anotherCopyIsRunning()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    // Lives until the program ends; QLockFile clears a lock left by a copy that crashed.
+    static std::unique_ptr<QLockFile> lock;
+    lock = std::make_unique<QLockFile>(folder + QStringLiteral("/quorbella.lock"));
+    lock->setStaleLockTime(0);
+    return !lock->tryLock(0);
+}
+
+} // namespace
+
+QString wordsLanguageFor(const QString& languageName)
+{
+    static const QStringList names = {QStringLiteral("ITALIAN"), QStringLiteral("ENGLISH"),
+                                      QStringLiteral("FRENCH"),  QStringLiteral("GERMAN"),
+                                      QStringLiteral("SPANISH"), QStringLiteral("ALBANIAN")};
+    const qsizetype found = names.indexOf(languageName.trimmed().toUpper());
+    return QString::number(found < 0 ? 1 : found + 1);
+}
+
+void SelectWordsLanguage()
+{
+    appState().WordsLanguage = wordsLanguageFor(GetText(QStringLiteral("0000")));
+}
+
+void setUpApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("quorbella"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quorbella"));
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    registerAllScreens();
+}
+
+bool StartProgram()
+{
+    randomSource().reseed();
+    if (anotherCopyIsRunning()) {
+        dialogs().message(Dialogs::Icon::Error, QStringLiteral("Error"),
+                          QStringLiteral("E' già stata avviata una copia di questo programma!"));
+        return false;
+    }
+    AppState& state = appState();
+    state.SoundsOn = kTrue;
+    SelectWordsLanguage();
+    state.MaxNumber = 99;
+    openScreen(QStringLiteral("FormAvvio"));
+    for (int key = 1; key <= 6; ++key)
+        state.CommonTexts[static_cast<std::size_t>(key - 1)] =
+            GetText(QStringLiteral("%1").arg(key, 4, 10, QLatin1Char('0')));
+    return true;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// WordsLanguage from the catalogue's language name ("0000"); unknown names give "1".
+QString wordsLanguageFor(const QString& languageName);
+void SelectWordsLanguage();
+
+// The program's entry point after the application object exists. Returns false when another
+// copy is running (after telling the user); then no screen is open.
+bool StartProgram();
+
+// Application-wide look: style, font substitutes, display name.
+void setUpApplication();
+void registerAllScreens();

@@ -1,0 +1,9 @@
+#pragma once
+
+// Typing filters of answer boxes: each takes a typed character code and returns the code to
+// let through, 0 when the key is dropped.
+
+int DigitCommaFilter(int code);       // digits, ",", Backspace
+int DigitCommaPeriodFilter(int code); // digits, ",", ".", Backspace
+int DigitFilter(int code);            // digits, Backspace
+int UppercaseKeyFilter(int code);     // everything, with a-z turned into A-Z

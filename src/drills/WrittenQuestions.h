@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+struct WrittenQuestion {
+    QString caption; // text shown in EtichettaNumero
+    int answer;      // the expected CurrentNumber
+};
+
+// The question of ExerciseMode "1".."18" for largest number maxNumber; nullopt for any other
+// mode. Every draw takes a fresh Rnd(), in a fixed order per mode. getText looks up the
+// catalogue keys "0034".."0037" for mode "2".
+std::optional<WrittenQuestion>
+writtenQuestion(const QString& mode, int maxNumber, int wordsLanguage,
+                const std::function<QString(const QString&)>& getText);

@@ -1,0 +1,88 @@
+#include "lang/LanguageMenu.h"
+
+#include "app/AppState.h"
+#include "app/ProgramFolder.h"
+#include "lang/Catalogue.h"
+#include "lang/TranslateScreen.h"
+#include "ui/ControlText.h"
+#include "ui/Dialogs.h"
+#include "ui/Screen.h"
+#include "ui/ScreenFactory.h"
+
+#include <QDir>
+#include <QMenu>
+
+namespace {
+
+const QString kItemName = QStringLiteral("mnuLanguage");
+const QString kItemTag = QStringLiteral("Multi-Language Support");
+
+} // namespace
+
+LanguageMenu::LanguageMenu(Screen* screen, QMenu* menu) : QObject(menu), screen_(screen), menu_(menu)
+{
+    if (QAction* first = item(0)) {
+        first->setCheckable(true);
+        setTag(first, kItemTag);
+        connect(first, &QAction::triggered, this, [this] { choose(0); });
+    }
+}
+
+QAction* LanguageMenu::item(int index) const
+{
+    return screen_->get<QAction>(kItemName, index);
+}
+
+QList<QAction*> LanguageMenu::items() const
+{
+    QList<QAction*> found;
+    for (int i = 0; QAction* action = item(i); ++i)
+        found.append(action);
+    return found;
+}
+
+void LanguageMenu::MLSFillMenuLanguages()
+{
+    // Sorted by name: the file system's own order is not stable.
+    const QStringList files = QDir(programFolder())
+                                  .entryList({QStringLiteral("*.lng")}, QDir::Files,
+                                             QDir::Name | QDir::IgnoreCase);
+    if (files.isEmpty()) {
+        dialogs().message(Dialogs::Icon::None, {},
+                          QStringLiteral("Non è presente alcun file di linguaggio!"));
+        return;
+    }
+    for (int n = 0; n < files.size(); ++n) {
+        QAction* action = item(n);
+        if (!action) {
+            action = screen_->addMenuItem(menu_, kItemName, n, {});
+            action->setCheckable(true);
+            setTag(action, kItemTag);
+            connect(action, &QAction::triggered, this, [this, n] { choose(n); });
+        }
+        action->setVisible(true);
+        action->setText(files.at(n).chopped(4));
+    }
+    appState().CurrentLanguage = readLanguageSetting();
+    bool marked = false;
+    for (QAction* action : items()) {
+        const bool current = !marked && action->text() == appState().CurrentLanguage;
+        action->setChecked(current);
+        marked = marked || current;
+    }
+}
+
+void LanguageMenu::choose(int index)
+{
+    QAction* chosen = item(index);
+    if (!chosen)
+        return;
+    for (QAction* action : items())
+        action->setChecked(false);
+    chosen->setChecked(true);
+    const QString language = chosen->text();
+    appState().CurrentLanguage = language;
+    for (Screen* screen : openScreens())
+        TranslateScreen(screen);
+    writeLanguageSetting(language);
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "ui/Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+
+// The control kinds the screens are built from. Each keeps its design look as data so
+// translation and fitting need no knowledge of particular screens.
+
+class LabelControl : public QLabel {
+    Q_OBJECT
+public:
+    explicit LabelControl(QWidget* parent = nullptr);
+    // A label that sizes itself to its text keeps its left edge and top.
+    void setAutoSize(bool on);
+    bool autoSize() const { return autoSize_; }
+    void setCaption(const QString& text);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void fitToText();
+    bool autoSize_ = false;
+};
+
+class ButtonControl : public QPushButton {
+    Q_OBJECT
+public:
+    explicit ButtonControl(QWidget* parent = nullptr);
+    // The picture scales with the button's height.
+    void setPicture(const QString& path);
+    void setBackColour(const QColor& colour);
+    QColor backColour() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+class TextBoxControl : public QLineEdit {
+    Q_OBJECT
+public:
+    using KeyFilter = std::function<int(int)>;
+    explicit TextBoxControl(QWidget* parent = nullptr);
+    // Each typed character goes through the filter; 0 drops it, another code replaces it.
+    void setKeyFilter(KeyFilter filter) { filter_ = std::move(filter); }
+
+Q_SIGNALS:
+    // A key was released in the box; Enter and Return report 13.
+    void keyReleased(int keyCode);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    KeyFilter filter_;
+};
+
+// A picture box: a container with a plain background (the score panel).
+class PanelControl : public QFrame {
+    Q_OBJECT
+public:
+    explicit PanelControl(QWidget* parent = nullptr);
+};
+
+// A picture stretched to the control's size.
+class ImageControl : public QLabel {
+    Q_OBJECT
+public:
+    explicit ImageControl(QWidget* parent = nullptr);
+    void setPicture(const QString& path);
+};
+
+// A straight line between two end points given in twips of the parent's coordinates.
+class LineControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit LineControl(QWidget* parent = nullptr);
+    struct Ends {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    Ends ends() const { return ends_; }
+    void setEnds(const Ends& ends);
+    void setLineWidth(int pixels);
+    void setColour(const QColor& colour);
+    QColor colour() const { return colour_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void place();
+    Ends ends_;
+    int lineWidth_ = 1;
+    QColor colour_ = Qt::black;
+};
+
+// Background helpers shared by screens and controls.
+void setBackColour(QWidget* widget, const QColor& colour);
+QColor backColour(const QWidget* widget);
+void setTransparent(QWidget* widget);
+QString picturePath(const QString& fileName);

@@ -1,0 +1,80 @@
+#include "ui/Dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+std::unique_ptr<Dialogs>& current()
+{
+    static std::unique_ptr<Dialogs> instance = std::make_unique<WidgetDialogs>();
+    return instance;
+}
+
+QMessageBox::Icon toQt(Dialogs::Icon icon)
+{
+    switch (icon) {
+    case Dialogs::Icon::Information:
+        return QMessageBox::Information;
+    case Dialogs::Icon::Question:
+        return QMessageBox::Question;
+    case Dialogs::Icon::Error:
+        return QMessageBox::Critical;
+    case Dialogs::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString titleOrDefault(const QString& title)
+{
+    return title.isEmpty() ? QApplication::applicationDisplayName() : title;
+}
+
+QFont boxFont()
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(12);
+    return font;
+}
+
+} // namespace
+
+void WidgetDialogs::message(Icon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(toQt(icon), titleOrDefault(title), text, QMessageBox::Ok);
+    box.setFont(boxFont());
+    box.exec();
+}
+
+bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, titleOrDefault(title), text,
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setFont(boxFont());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> WidgetDialogs::input(const QString& title, const QString& prompt,
+                                            const QString& proposed)
+{
+    QInputDialog box;
+    box.setFont(boxFont());
+    box.setWindowTitle(titleOrDefault(title));
+    box.setLabelText(prompt);
+    box.setTextValue(proposed);
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
+}
+
+Dialogs& dialogs() { return *current(); }
+
+std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> replacement)
+{
+    auto previous = std::move(current());
+    current() = std::move(replacement);
+    return previous;
+}

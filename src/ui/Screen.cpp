@@ -1,0 +1,230 @@
+#include "ui/Screen.h"
+
+#include "app/AppState.h"
+#include "lang/TranslateScreen.h"
+#include "ui/ControlText.h"
+#include "ui/Controls.h"
+#include "ui/clsResize.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QRadioButton>
+
+namespace {
+
+QFont fontOf(const FontSpec& spec)
+{
+    QFont font(QString::fromLatin1(spec.family));
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    return font;
+}
+
+Qt::Alignment alignmentOf(Align align)
+{
+    switch (align) {
+    case Align::Centre:
+        return Qt::AlignCenter;
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QWidget* makeWidget(const ControlSpec& spec, QWidget* parent)
+{
+    const QString caption = QString::fromUtf8(spec.caption);
+    switch (spec.kind) {
+    case ControlKind::Label: {
+        auto* label = new LabelControl(parent);
+        label->setText(caption);
+        // Design labels align to the top like the toolkit they were drawn in.
+        label->setAlignment((alignmentOf(spec.align) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+        if (spec.opaque)
+            setBackColour(label, label->palette().color(QPalette::Base));
+        if (spec.border)
+            label->setFrameShape(QFrame::Box);
+        return label;
+    }
+    case ControlKind::Button: {
+        auto* button = new ButtonControl(parent);
+        button->setText(caption);
+        if (spec.picture)
+            button->setPicture(picturePath(QString::fromLatin1(spec.picture)));
+        return button;
+    }
+    case ControlKind::TextBox: {
+        auto* box = new TextBoxControl(parent);
+        box->setText(caption);
+        box->setAlignment(alignmentOf(spec.align));
+        if (spec.maxLength > 0)
+            box->setMaxLength(spec.maxLength);
+        return box;
+    }
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(caption, parent);
+        return box;
+    }
+    case ControlKind::Option:
+        return new QRadioButton(caption, parent);
+    case ControlKind::Frame: {
+        auto* frame = new QGroupBox(caption, parent);
+        frame->setAutoFillBackground(true);
+        return frame;
+    }
+    case ControlKind::Panel:
+        return new PanelControl(parent);
+    case ControlKind::Image: {
+        auto* image = new ImageControl(parent);
+        if (spec.picture)
+            image->setPicture(picturePath(QString::fromLatin1(spec.picture)));
+        return image;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Screen::Screen(const QString& name, double designWidth, double designHeight, Border border)
+    : canvas_(new QWidget(this))
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (border == Border::None)
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    else
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    canvas_->setObjectName(QStringLiteral("canvas"));
+    setCentralWidget(canvas_);
+    canvas_->installEventFilter(this);
+    setBackground(QColor(0x00FFFF));
+    resize(twipsToPixels(designWidth), twipsToPixels(designHeight));
+}
+
+void Screen::load() { translateAndFit(); }
+
+void Screen::activate() { fillDisplay(); }
+
+QObject* Screen::control(QStringView name, int index) const
+{
+    for (QObject* candidate : controls_) {
+        if (controlIndex(candidate) == index &&
+            candidate->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return candidate;
+    }
+    return nullptr;
+}
+
+QWidget* Screen::build(const ControlSpec& spec)
+{
+    QWidget* parent = canvas_;
+    if (spec.container) {
+        if (auto* holder = get<QWidget>(QString::fromLatin1(spec.container)))
+            parent = holder;
+    }
+    QWidget* widget = makeWidget(spec, parent);
+    widget->setFont(fontOf(spec.font));
+    setTwipsGeometry(widget, spec.place);
+    if (spec.handPointer)
+        widget->setCursor(Qt::PointingHandCursor);
+    widget->setEnabled(!spec.disabled);
+    widget->setVisible(!spec.hidden);
+    registerControl(widget, QString::fromLatin1(spec.name), spec.index);
+    return widget;
+}
+
+void Screen::buildAll(std::span<const ControlSpec> specs)
+{
+    for (const ControlSpec& spec : specs)
+        build(spec);
+}
+
+void Screen::registerControl(QObject* control, const QString& name, int index)
+{
+    control->setObjectName(name);
+    setControlIndex(control, index);
+    controls_.append(control);
+}
+
+QAction* Screen::addMenuEntry(const QString& name, const QString& caption)
+{
+    QMenuBar* bar = menuBar();
+    QFont font = bar->font();
+    font.setPointSizeF(12);
+    font.setBold(true);
+    bar->setFont(font);
+    QAction* action = bar->addAction(caption);
+    registerControl(action, name);
+    return action;
+}
+
+QMenu* Screen::addMenu(const QString& name, const QString& caption)
+{
+    QAction* entry = addMenuEntry(name, caption);
+    auto* menu = new QMenu(this);
+    menu->setFont(menuBar()->font());
+    entry->setMenu(menu);
+    return menu;
+}
+
+QAction* Screen::addMenuItem(QMenu* menu, const QString& name, int index, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    registerControl(action, name, index);
+    return action;
+}
+
+void Screen::setBackground(const QColor& colour)
+{
+    QPalette palette = canvas_->palette();
+    palette.setColor(QPalette::Window, colour);
+    canvas_->setPalette(palette);
+    canvas_->setAutoFillBackground(true);
+}
+
+QColor Screen::background() const { return canvas_->palette().color(QPalette::Window); }
+
+void Screen::translateAndFit()
+{
+    TranslateScreen(this);
+    appState().Fitter = std::make_unique<clsResize>();
+    appState().Fitter->setSourceForm(this);
+    appState().Fitter->SizeFormToScreen(75);
+}
+
+void Screen::fillDisplay()
+{
+    const QSizeF display = displaySizeTwips();
+    setGeometryTwips({0, 0, display.width(), display.height()});
+}
+
+QSizeF Screen::innerSizeTwips() const { return QSizeF(canvas_->size()) * kTwipsPerPixel; }
+
+TwipsRect Screen::geometryTwips() const
+{
+    const QRect g = geometry();
+    return {g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
+            g.height() * kTwipsPerPixel};
+}
+
+void Screen::setGeometryTwips(const TwipsRect& rect)
+{
+    setGeometry(twipsToPixels(rect.left), twipsToPixels(rect.top), twipsToPixels(rect.width),
+                twipsToPixels(rect.height));
+}
+
+bool Screen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == canvas_ && event->type() == QEvent::Resize) {
+        clsResize* fitter = appState().Fitter.get();
+        if (fitter && fitter->SourceForm() == this)
+            fitter->ResizeControls();
+        afterResize();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/ScreenSpec.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <span>
+
+class QMenu;
+
+// A screen: a window whose objectName is the screen's name and whose controls are reached by
+// name (and index). Controls sit on the central widget, so the inner area excludes the menu bar.
+class Screen : public QMainWindow {
+    Q_OBJECT
+public:
+    enum class Border { None, FixedDialog };
+
+    Screen(const QString& name, double designWidth, double designHeight,
+           Border border = Border::None);
+
+    // Run by the opener before the screen is shown, and right after it is shown.
+    virtual void load();
+    virtual void activate();
+
+    QWidget* canvas() const { return canvas_; }
+    const QList<QObject*>& controls() const { return controls_; }
+    // Case-insensitive name; index -1 for a control outside any array.
+    QObject* control(QStringView name, int index = -1) const;
+    template <typename T>
+    T* get(QStringView name, int index = -1) const
+    {
+        return qobject_cast<T*>(control(name, index));
+    }
+
+    QWidget* build(const ControlSpec& spec);
+    void buildAll(std::span<const ControlSpec> specs);
+    void registerControl(QObject* control, const QString& name, int index = -1);
+    // A menu bar entry that acts when clicked, a menu bar entry with items, an item.
+    QAction* addMenuEntry(const QString& name, const QString& caption);
+    QMenu* addMenu(const QString& name, const QString& caption);
+    QAction* addMenuItem(QMenu* menu, const QString& name, int index, const QString& caption);
+
+    void setBackground(const QColor& colour);
+    QColor background() const;
+
+    // The usual load steps: translate, a new Fitter at 75 % of the display.
+    void translateAndFit();
+    // Top left corner of the display, its whole size.
+    void fillDisplay();
+    QSizeF innerSizeTwips() const;
+    TwipsRect geometryTwips() const;
+    void setGeometryTwips(const TwipsRect& rect);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // After the fitter has rescaled the controls; screens that place things by their content use it.
+    virtual void afterResize() {}
+
+private:
+    QWidget* canvas_;
+    QList<QObject*> controls_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/Twips.h"
+
+// One row of a screen's design table: what the control is, its caption, font and place.
+enum class ControlKind { Label, Button, TextBox, CheckBox, Option, Frame, Panel, Image };
+enum class Align { Left, Centre, Right };
+
+struct FontSpec {
+    const char* family = "Arial";
+    double points = 12;
+    bool bold = true;
+};
+
+struct ControlSpec {
+    ControlKind kind = ControlKind::Label;
+    const char* name = "";
+    int index = -1;          // element of a control array when >= 0
+    const char* caption = ""; // UTF-8; the text of a text box
+    FontSpec font = {};
+    TwipsRect place = {};    // in the container's coordinates
+    Align align = Align::Left;
+    bool opaque = false;     // labels: window-coloured background instead of transparent
+    bool hidden = false;
+    bool disabled = false;
+    int maxLength = 0;       // text boxes; 0 = no limit
+    const char* picture = nullptr; // a file of pictures/
+    bool handPointer = false;
+    const char* container = nullptr; // name of the panel or frame holding the control
+    bool border = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSizeF>
+
+class QWidget;
+
+// Design geometry is in twips: 15 twips make one logical pixel at 96 dpi.
+constexpr double kTwipsPerPixel = 15.0;
+
+struct TwipsRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// The display's logical size in twips. Tests can fix it; an empty size restores the real one.
+QSizeF displaySizeTwips();
+void setDisplaySizeTwips(QSizeF size);
+
+// A control's geometry in twips, as last set through setTwipsGeometry (so fractional values
+// survive), or read from its pixel geometry when never set that way.
+TwipsRect twipsGeometry(const QWidget* widget);
+void setTwipsGeometry(QWidget* widget, const TwipsRect& rect);
+int twipsToPixels(double twips);

@@ -1,0 +1,92 @@
+#include "TestSupport.h"
+
+#include "app/AppState.h"
+#include "app/ProgramFolder.h"
+
+#include <QFile>
+
+void RecordingDialogs::message(Icon icon, const QString& title, const QString& text)
+{
+    boxes.push_back({QStringLiteral("message"), icon, title, text, {}});
+}
+
+bool RecordingDialogs::askYesNo(const QString& title, const QString& text)
+{
+    boxes.push_back({QStringLiteral("question"), Icon::Question, title, text, {}});
+    if (answers.empty())
+        return false;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<QString> RecordingDialogs::input(const QString& title, const QString& prompt,
+                                               const QString& proposed)
+{
+    boxes.push_back({QStringLiteral("input"), Icon::None, title, prompt, proposed});
+    if (inputs.empty())
+        return std::nullopt;
+    const QString answer = inputs.front();
+    inputs.pop_front();
+    if (answer.isNull())
+        return std::nullopt;
+    return answer;
+}
+
+TestEnvironment::TestEnvironment()
+{
+    resetAppState();
+    auto dialogs = std::make_unique<RecordingDialogs>();
+    auto sound = std::make_unique<RecordingSound>();
+    auto random = std::make_unique<ScriptedRandom>();
+    dialogs_ = dialogs.get();
+    sound_ = sound.get();
+    random_ = random.get();
+    savedDialogs_ = setDialogs(std::move(dialogs));
+    savedSound_ = setSoundPlayer(std::move(sound));
+    savedRandom_ = setRandomSource(std::move(random));
+    setProgramFolder(dir_.path());
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    resetAppState();
+    setProgramFolder({});
+    setDialogs(std::move(savedDialogs_));
+    setSoundPlayer(std::move(savedSound_));
+    setRandomSource(std::move(savedRandom_));
+}
+
+void TestEnvironment::writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(dir_.filePath(name));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+static void copyInto(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    QFile::copy(from, to);
+    QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void TestEnvironment::copyFixture(const QString& name, const QString& as)
+{
+    copyInto(QStringLiteral(QUORBELLA_FIXTURE_DIR) + '/' + name,
+             dir_.filePath(as.isEmpty() ? name : as));
+}
+
+void TestEnvironment::copyShipped(const QString& name, const QString& as)
+{
+    copyInto(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR) + '/' + name,
+             dir_.filePath(as.isEmpty() ? name : as));
+}
+
+void TestEnvironment::useShippedLanguages(const QString& current)
+{
+    copyShipped(QStringLiteral("Italian.lng"));
+    copyShipped(QStringLiteral("English.lng"));
+    writeFile(QStringLiteral("LangSetting.ini"),
+              "[Language]\r\nCurrentLanguage=" + current.toUtf8() + "\r\n");
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/Random.h"
+#include "app/Sound.h"
+#include "ui/Dialogs.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+#include <optional>
+
+// Records every box and answers from a script; an unscripted question answers No,
+// an unscripted input box is cancelled.
+class RecordingDialogs final : public Dialogs {
+public:
+    struct Box {
+        QString kind; // "message", "question" or "input"
+        Icon icon = Icon::None;
+        QString title;
+        QString text;
+        QString proposed;
+    };
+
+    void message(Icon icon, const QString& title, const QString& text) override;
+    bool askYesNo(const QString& title, const QString& text) override;
+    std::optional<QString> input(const QString& title, const QString& prompt,
+                                 const QString& proposed) override;
+
+    std::vector<Box> boxes;
+    std::deque<bool> answers;                    // for askYesNo
+    std::deque<QString> inputs;                  // for input; a null QString() cancels
+};
+
+class RecordingSound final : public SoundPlayer {
+public:
+    void play(const QString& path) override { played << path; }
+    QStringList played;
+};
+
+// Installs the recorders, a scripted random source and a temporary program folder for the
+// life of a test; everything is restored afterwards. AppState is reset on entry.
+class TestEnvironment {
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+    TestEnvironment(const TestEnvironment&) = delete;
+    TestEnvironment& operator=(const TestEnvironment&) = delete;
+
+    RecordingDialogs& dialogs() { return *dialogs_; }
+    RecordingSound& sound() { return *sound_; }
+    ScriptedRandom& random() { return *random_; }
+    QString folder() const { return dir_.path(); }
+
+    // Writes a file in the program folder (bytes as given).
+    void writeFile(const QString& name, const QByteArray& bytes);
+    // Copies a fixture from tests/fixtures, or a shipped file from data/.
+    void copyFixture(const QString& name, const QString& as = {});
+    void copyShipped(const QString& name, const QString& as = {});
+    // Ships Italian.lng, English.lng and a LangSetting.ini naming the given language.
+    void useShippedLanguages(const QString& current = QStringLiteral("Italian"));
+
+private:
+    QTemporaryDir dir_;
+    RecordingDialogs* dialogs_;
+    RecordingSound* sound_;
+    ScriptedRandom* random_;
+    std::unique_ptr<Dialogs> savedDialogs_;
+    std::unique_ptr<SoundPlayer> savedSound_;
+    std::unique_ptr<RandomSource> savedRandom_;
+};

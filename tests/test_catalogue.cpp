@@ -1,0 +1,394 @@
+#include "TestSupport.h"
+
+#include "app/AppState.h"
+#include "app/ProgramFolder.h"
+#include "lang/Catalogue.h"
+#include "lang/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+// Appends a filler comment line so that the file has exactly `size` bytes (0: as it is).
+QByteArray paddedTo(const QByteArray& text, qsizetype size)
+{
+    if (size == 0)
+        return text;
+    return text + ';' + QByteArray(size - text.size() - 3, 'x') + "\r\n";
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray Digits600 = QByteArray("0123456789").repeated(60);
+
+const QByteArray SettingEnglish = "[Language]\r\nCurrentLanguage=English\r\n";
+
+} // namespace
+
+class TestCatalogue : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void readValue_data();
+    void readValue();
+    void readFailures();
+    void decode_data();
+    void decode();
+    void getText();
+    void getTextWithoutSetting();
+    void unsafeLanguage_data();
+    void unsafeLanguage();
+    void writeValue_data();
+    void writeValue();
+    void languageSetting();
+    void settingOfUnwritableFolder();
+    void settingOfReadOnlyFolder();
+};
+
+void TestCatalogue::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+void TestCatalogue::readValue_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray bothSections = "[FormMenu]\r\n0007=\"menu\"\r\n[Strings]\r\n0007=\"text\"\r\n";
+    const QString strings = QStringLiteral("Strings");
+    const QString k = QStringLiteral("0007");
+    const int small = 0;
+    const int large = 64001;
+
+    QTest::newRow("64000 bytes: section-aware") << bothSections << 64000 << strings << k << "text";
+    QTest::newRow("64001 bytes: first line anywhere wins")
+        << bothSections << 64001 << strings << k << "menu";
+
+    QTest::newRow("small: quoted") << QByteArray("[Strings]\r\n0007=\"Vuoi uscire?\"\r\n") << small
+                                   << strings << k << "Vuoi uscire?";
+    QTest::newRow("small: unquoted")
+        << QByteArray("[Strings]\r\n0007=Vuoi uscire?\r\n") << small << strings << k
+        << "Vuoi uscire?";
+    QTest::newRow("small: single quotes")
+        << QByteArray("[Strings]\r\n0007='Vuoi'\r\n") << small << strings << k << "Vuoi";
+    QTest::newRow("small: quotes that do not pair are kept")
+        << QByteArray("[Strings]\r\n0007=\"Vuoi'\r\n") << small << strings << k << "\"Vuoi'";
+    QTest::newRow("small: spaces around key, '=' and value")
+        << QByteArray("[ Strings ]\r\n  0007 =   a  b  \r\n") << small << strings << k << "a  b";
+    QTest::newRow("small: lower-case section")
+        << QByteArray("[strings]\r\n0007=\"x\"\r\n") << small << strings << k << "x";
+    QTest::newRow("small: key case ignored")
+        << QByteArray("[FormMenu]\r\ncommand1.caption=Esci\r\n") << small << "formmenu"
+        << "Command1.Caption" << "Esci";
+    QTest::newRow("small: key only in another section")
+        << QByteArray("[Strings]\r\n0006=a\r\n[FormMenu]\r\n0007=b\r\n") << small << strings << k
+        << "";
+    QTest::newRow("small: first duplicate wins")
+        << QByteArray("[Strings]\r\n0007=one\r\n0007=two\r\n[Strings]\r\n0007=three\r\n") << small
+        << strings << k << "one";
+    QTest::newRow("small: LF ends, blank and comment lines")
+        << QByteArray("; texts\n\n[Strings]\n;0007=no\n\n0007=yes\n") << small << strings << k
+        << "yes";
+    QTest::newRow("small: UTF-8 BOM before the first section")
+        << QByteArray("\xef\xbb\xbf[Strings]\r\n0007=x\r\n") << small << strings << k << "x";
+    QTest::newRow("small: Windows-1252 bytes")
+        << QByteArray("[Strings]\r\n0007=citt\xe0\r\n") << small << strings << k
+        << QStringLiteral("città");
+    QTest::newRow("small: 600 characters give the first 511")
+        << "[Strings]\r\n0007=\"" + Digits600 + "\"\r\n" << small << strings << k
+        << QString::fromLatin1(Digits600.left(511));
+
+    QTest::newRow("large: quoted") << QByteArray("[Strings]\r\n0007=\"Vuoi uscire?\"\r\n") << large
+                                   << strings << k << "Vuoi uscire?";
+    QTest::newRow("large: unquoted loses first and last character")
+        << QByteArray("[Strings]\r\n0007=Vuoi uscire?\r\n") << large << strings << k
+        << "uoi uscire";
+    QTest::newRow("large: longer key with the same start")
+        << QByteArray("[Strings]\r\n00071=\"other\"\r\n0007=\"mine\"\r\n") << large << strings << k
+        << "\"other";
+    QTest::newRow("large: spaces are not trimmed")
+        << QByteArray("[Strings]\r\n0007 = \"x\" \r\n") << large << strings << k << " \"x\"";
+    QTest::newRow("large: line too short ends the scan")
+        << QByteArray("[Strings]\r\n0007=x\r\n0007=\"later\"\r\n") << large << strings << k << "";
+    QTest::newRow("large: 600 characters whole")
+        << "[Strings]\r\n0007=\"" + Digits600 + "\"\r\n" << large << strings << k
+        << QString::fromLatin1(Digits600);
+    QTest::newRow("large: Windows-1252 bytes")
+        << QByteArray("[Strings]\r\n0007=\"citt\xe0\"\r\n") << large << strings << k
+        << QStringLiteral("città");
+    QTest::newRow("large: key absent")
+        << QByteArray("[Strings]\r\n0006=\"x\"\r\n") << large << strings << k << "";
+}
+
+void TestCatalogue::readValue()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, size);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+
+    TestEnvironment env;
+    const QByteArray bytes = paddedTo(content, size);
+    if (size != 0)
+        QCOMPARE(bytes.size(), size);
+    env.writeFile(QStringLiteral("Test.lng"), bytes);
+
+    const std::optional<QString> value =
+        ReadIniValue(programFile(QStringLiteral("Test.lng")), section, key);
+    QVERIFY(value.has_value());
+    QCOMPARE(*value, expected);
+}
+
+void TestCatalogue::readFailures()
+{
+    TestEnvironment env;
+    QVERIFY(!ReadIniValue(programFile(QStringLiteral("None.lng")), "Strings", "0007"));
+    QVERIFY(QDir(env.folder()).mkdir(QStringLiteral("Folder.lng")));
+    QVERIFY(!ReadIniValue(programFile(QStringLiteral("Folder.lng")), "Strings", "0007"));
+
+    env.writeFile(QStringLiteral("Empty.lng"), {});
+    const std::optional<QString> empty =
+        ReadIniValue(programFile(QStringLiteral("Empty.lng")), "Strings", "0007");
+    QVERIFY(empty.has_value());
+    QCOMPARE(*empty, QString());
+}
+
+void TestCatalogue::decode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("UTF-8") << QByteArray("citt\xc3\xa0") << QStringLiteral("città");
+    QTest::newRow("UTF-8 BOM dropped") << QByteArray("\xef\xbb\xbf" "a") << "a";
+    QTest::newRow("Windows-1252 letter") << QByteArray("citt\xe0") << QStringLiteral("città");
+    QTest::newRow("Windows-1252 0x80-0x9F")
+        << QByteArray("\x80\x8a\x91\x92\x9c\x9f\x81")
+        << QString::fromUtf16(u"\u20ac\u0160\u2018\u2019\u0153\u0178\u0081");
+    QTest::newRow("one invalid byte makes all of it Windows-1252")
+        << QByteArray("\xc3\xa0 \xe0") << QString::fromUtf16(u"\u00c3\u00a0 \u00e0");
+    QTest::newRow("sequence cut off at the end") << QByteArray("caf\xc3")
+                                                 << QString::fromUtf16(u"caf\u00c3");
+}
+
+void TestCatalogue::decode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QCOMPARE(decodeText(bytes), expected);
+}
+
+void TestCatalogue::getText()
+{
+    TestEnvironment env;
+    env.writeFile(QStringLiteral("LangSetting.ini"), "[Language]\r\nCurrentLanguage=Test\r\n");
+    env.writeFile(QStringLiteral("Test.lng"),
+                  "[FormMenu]\r\n0007=\"menu\"\r\n[Strings]\r\n0007=\"Vuoi uscire?\"\r\n");
+
+    QCOMPARE(GetText("0007"), "Vuoi uscire?");
+    QCOMPARE(appState().CurrentLanguage, "Test");
+    QCOMPARE(GetText("0063"), "");
+
+    // Every lookup reads the file again.
+    env.writeFile(QStringLiteral("Test.lng"), "[Strings]\r\n0007=\"changed\"\r\n");
+    QCOMPARE(GetText("0007"), "changed");
+
+    // Only an empty CurrentLanguage sends the lookup back to the setting file.
+    env.writeFile(QStringLiteral("Other.lng"), "[Strings]\r\n0007=\"other\"\r\n");
+    appState().CurrentLanguage = QStringLiteral("Other");
+    QCOMPARE(GetText("0007"), "other");
+    appState().CurrentLanguage = QStringLiteral("Absent");
+    QCOMPARE(GetText("0007"), "");
+    QCOMPARE(appState().CurrentLanguage, "Absent");
+}
+
+void TestCatalogue::getTextWithoutSetting()
+{
+    TestEnvironment env;
+    env.writeFile(QStringLiteral("Test.lng"), "[Strings]\r\n0007=\"Vuoi uscire?\"\r\n");
+
+    QCOMPARE(GetText("0007"), "");
+    QCOMPARE(appState().CurrentLanguage, "");
+
+    env.writeFile(QStringLiteral("LangSetting.ini"), "[Language]\r\nOther=Test\r\n");
+    QCOMPARE(GetText("0007"), "");
+    QCOMPARE(appState().CurrentLanguage, "");
+
+    // The next lookup tries the setting again.
+    env.writeFile(QStringLiteral("LangSetting.ini"), "[Language]\r\nCurrentLanguage=Test\r\n");
+    QCOMPARE(GetText("0007"), "Vuoi uscire?");
+    QCOMPARE(appState().CurrentLanguage, "Test");
+}
+
+void TestCatalogue::unsafeLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("fromSetting");
+
+    for (const bool fromSetting : {true, false}) {
+        const char* const from = fromSetting ? "setting" : "CurrentLanguage";
+        QTest::addRow("%s: ../x", from) << "../x" << fromSetting;
+        QTest::addRow("%s: a/b", from) << "a/b" << fromSetting;
+        QTest::addRow("%s: a\\b", from) << "a\\b" << fromSetting;
+    }
+}
+
+void TestCatalogue::unsafeLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, fromSetting);
+
+    // Every name above would reach a real file: x.lng beside the program folder, a/b.lng below
+    // it, and "a\b.lng", a legal name on this system.
+    TestEnvironment env;
+    const QString folder = env.folder() + QStringLiteral("/program");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/a")));
+    setProgramFolder(folder);
+    const QByteArray text = "[Strings]\r\n0007=\"reached\"\r\n";
+    env.writeFile(QStringLiteral("x.lng"), text);
+    env.writeFile(QStringLiteral("program/a/b.lng"), text);
+    env.writeFile(QStringLiteral("program/a\\b.lng"), text);
+
+    if (fromSetting) {
+        env.writeFile(QStringLiteral("program/LangSetting.ini"),
+                      "[Language]\r\nCurrentLanguage=" + language.toUtf8() + "\r\n");
+    } else {
+        appState().CurrentLanguage = language;
+    }
+
+    QCOMPARE(GetText("0007"), "");
+    QCOMPARE(appState().CurrentLanguage, fromSetting ? QString() : language);
+    QCOMPARE(languageFilePath(), fromSetting ? programFile(".lng") : QString());
+    QVERIFY(!writeLanguageSetting(language));
+}
+
+void TestCatalogue::writeValue_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QByteArray>("after");
+
+    const QString language = QStringLiteral("Language");
+    const QString current = QStringLiteral("CurrentLanguage");
+    const QString english = QStringLiteral("English");
+
+    QTest::newRow("new file") << false << QByteArray() << language << current << english << true
+                              << SettingEnglish;
+    QTest::newRow("section added at the end")
+        << true << QByteArray("[Strings]\r\n0007=\"x\"\r\n") << language << current << english
+        << true << "[Strings]\r\n0007=\"x\"\r\n" + SettingEnglish;
+    QTest::newRow("value replaced, other lines kept")
+        << true
+        << QByteArray("; chosen language\r\n[Strings]\r\nCurrentLanguage=keep\r\n"
+                      "[language]\r\n  Other = 1 \r\ncurrentlanguage = \"Italian\"\r\nLast=2\r\n"
+                      "\r\n[Next]\r\nCurrentLanguage=keep\r\n")
+        << language << current << english << true
+        << QByteArray("; chosen language\r\n[Strings]\r\nCurrentLanguage=keep\r\n"
+                      "[language]\r\n  Other = 1 \r\nCurrentLanguage=English\r\nLast=2\r\n"
+                      "\r\n[Next]\r\nCurrentLanguage=keep\r\n");
+    QTest::newRow("key added after the section's last entry")
+        << true << QByteArray("[Language]\r\nOther=1\r\n\r\n; next\r\n[Next]\r\nx=1\r\n")
+        << language << current << english << true
+        << QByteArray("[Language]\r\nOther=1\r\nCurrentLanguage=English\r\n\r\n; next\r\n"
+                      "[Next]\r\nx=1\r\n");
+    QTest::newRow("key added to an empty section")
+        << true << QByteArray("[Language]\r\n[Next]\r\n") << language << current << english
+        << true << QByteArray("[Language]\r\nCurrentLanguage=English\r\n[Next]\r\n");
+    QTest::newRow("LF, Windows-1252 text, no final line end: rewritten as UTF-8 with CR LF")
+        << true << QByteArray("[A]\nname=caf\xe9") << "A" << "k" << QStringLiteral("città")
+        << true << QByteArray("[A]\r\nname=caf\xc3\xa9\r\nk=citt\xc3\xa0\r\n");
+    QTest::newRow("value with a line break refused")
+        << true << SettingEnglish << language << current << "a\r\nb" << false << SettingEnglish;
+    QTest::newRow("key with '=' refused")
+        << true << SettingEnglish << language << "a=b" << english << false << SettingEnglish;
+}
+
+void TestCatalogue::writeValue()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, ok);
+    QFETCH(QByteArray, after);
+
+    TestEnvironment env;
+    const QString path = programFile(QStringLiteral("LangSetting.ini"));
+    if (exists)
+        env.writeFile(QStringLiteral("LangSetting.ini"), before);
+
+    QCOMPARE(WriteIniValue(path, section, key, value), ok);
+    QCOMPARE(fileBytes(path), after);
+    if (ok)
+        QCOMPARE(ReadIniValue(path, section, key).value_or("(failed)"), value);
+}
+
+void TestCatalogue::languageSetting()
+{
+    TestEnvironment env;
+    QCOMPARE(readLanguageSetting(), "");
+
+    QVERIFY(writeLanguageSetting(QStringLiteral("English")));
+    QCOMPARE(fileBytes(programFile(QStringLiteral("LangSetting.ini"))), SettingEnglish);
+    QCOMPARE(readLanguageSetting(), "English");
+
+    QVERIFY(writeLanguageSetting(QStringLiteral("Italian")));
+    QCOMPARE(readLanguageSetting(), "Italian");
+}
+
+void TestCatalogue::settingOfUnwritableFolder()
+{
+    // A folder that does not exist cannot be written either.
+    TestEnvironment env;
+    setProgramFolder(env.folder() + QStringLiteral("/absent"));
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                         QStringLiteral("/LangSetting.ini");
+    QFile::remove(user);
+
+    QVERIFY(writeLanguageSetting(QStringLiteral("English")));
+    QCOMPARE(fileBytes(user), SettingEnglish);
+    QCOMPARE(readLanguageSetting(), "English");
+    QVERIFY(QFile::remove(user));
+}
+
+void TestCatalogue::settingOfReadOnlyFolder()
+{
+    TestEnvironment env;
+    env.writeFile(QStringLiteral("LangSetting.ini"), "[Language]\r\nCurrentLanguage=Italian\r\n");
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                         QStringLiteral("/LangSetting.ini");
+    QFile::remove(user);
+    QFile folder(env.folder());
+    const QFileDevice::Permissions permissions = folder.permissions();
+    QVERIFY(folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const auto restore = qScopeGuard([&] { folder.setPermissions(permissions); });
+    if (QFileInfo(env.folder()).isWritable())
+        QSKIP("permissions do not bind this user");
+
+    QCOMPARE(readLanguageSetting(), "Italian"); // the installed setting applies
+    QVERIFY(writeLanguageSetting(QStringLiteral("English")));
+    QCOMPARE(fileBytes(user), SettingEnglish);
+    QCOMPARE(readLanguageSetting(), "English");
+    QCOMPARE(fileBytes(programFile(QStringLiteral("LangSetting.ini"))),
+             "[Language]\r\nCurrentLanguage=Italian\r\n");
+    QVERIFY(QFile::remove(user));
+}
+
+QTEST_GUILESS_MAIN(TestCatalogue)
+#include "test_catalogue.moc"
