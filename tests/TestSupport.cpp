@@ -1,9 +1,19 @@
 #include "TestSupport.h"
 
 #include "app/AppState.h"
+#include "app/ExerciseFrame.h"
+#include "app/Feedback.h"
+#include "ui/Twips.h"
 #include "app/ProgramFolder.h"
 
+#include "app/Startup.h"
+#include "ui/Screen.h"
+#include "ui/ScreenFactory.h"
+
+#include <QApplication>
 #include <QFile>
+#include <QPointer>
+#include <QTest>
 
 void RecordingDialogs::message(Icon icon, const QString& title, const QString& text)
 {
@@ -46,10 +56,18 @@ TestEnvironment::TestEnvironment()
     savedSound_ = setSoundPlayer(std::move(sound));
     savedRandom_ = setRandomSource(std::move(random));
     setProgramFolder(dir_.path());
+    // A 1024 x 768 display, whatever the platform reports.
+    setDisplaySizeTwips({15360, 11520});
+    setPauseScale(0.0);
+    setQuitHandler([this] { ++quits_; });
 }
 
 TestEnvironment::~TestEnvironment()
 {
+    closeAllScreens();
+    setQuitHandler([] { QCoreApplication::exit(0); });
+    setDisplaySizeTwips({});
+    setPauseScale(1.0);
     resetAppState();
     setProgramFolder({});
     setDialogs(std::move(savedDialogs_));
@@ -89,4 +107,48 @@ void TestEnvironment::useShippedLanguages(const QString& current)
     copyShipped(QStringLiteral("English.lng"));
     writeFile(QStringLiteral("LangSetting.ini"),
               "[Language]\r\nCurrentLanguage=" + current.toUtf8() + "\r\n");
+}
+
+Screen* openTestScreen(const QString& name)
+{
+    static const bool registered = [] {
+        registerAllScreens();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    Screen* screen = openScreen(name);
+    QCoreApplication::processEvents();
+    return screen;
+}
+
+Screen* shownScreen()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<Screen*> screens = openScreens();
+    return screens.size() == 1 ? screens.front() : nullptr;
+}
+
+void closeAllScreens()
+{
+    // Deleting a screen deletes its menus, which are top-level widgets too.
+    QList<QPointer<Screen>> screens;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* screen = qobject_cast<Screen*>(widget))
+            screens.append(screen);
+    }
+    for (const QPointer<Screen>& screen : screens)
+        delete screen.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void typeAnswer(QWidget* box, const QString& text)
+{
+    QTest::keyClicks(box, text);
+    releaseEnter(box);
+}
+
+void releaseEnter(QWidget* box)
+{
+    QTest::keyPress(box, Qt::Key_Return);
+    QTest::keyRelease(box, Qt::Key_Return);
 }

@@ -5,6 +5,7 @@
 #include "ui/Dialogs.h"
 
 #include <QStringList>
+#include <QString>
 #include <QTemporaryDir>
 #include <deque>
 #include <memory>
@@ -51,6 +52,8 @@ public:
     RecordingSound& sound() { return *sound_; }
     ScriptedRandom& random() { return *random_; }
     QString folder() const { return dir_.path(); }
+    // How often the program was asked to end.
+    int quits() const { return quits_; }
 
     // Writes a file in the program folder (bytes as given).
     void writeFile(const QString& name, const QByteArray& bytes);
@@ -62,6 +65,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    int quits_ = 0;
     RecordingDialogs* dialogs_;
     RecordingSound* sound_;
     ScriptedRandom* random_;
@@ -69,3 +73,17 @@ private:
     std::unique_ptr<SoundPlayer> savedSound_;
     std::unique_ptr<RandomSource> savedRandom_;
 };
+
+class Screen;
+class QWidget;
+
+// Opens a screen by name the way the program does (load, show, activate) and lets its
+// pending events run. Registers every screen on first use.
+Screen* openTestScreen(const QString& name);
+// The one screen shown now, or nullptr; closes and deletes any others left over.
+Screen* shownScreen();
+// Closes every screen (end of a test).
+void closeAllScreens();
+// Types the text into a box key by key, then presses and releases Enter in it.
+void typeAnswer(QWidget* box, const QString& text);
+void releaseEnter(QWidget* box);

@@ -12,7 +12,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 // Appends a filler comment line so that the file has exactly `size` bytes (0: as it is).
 QByteArray paddedTo(const QByteArray& text, qsizetype size)
@@ -34,7 +35,8 @@ const QByteArray SettingEnglish = "[Language]\r\nCurrentLanguage=English\r\n";
 
 } // namespace
 
-class TestCatalogue : public QObject {
+class TestCatalogue : public QObject
+{
     Q_OBJECT
 
 private Q_SLOTS:
@@ -55,7 +57,10 @@ private Q_SLOTS:
     void settingOfReadOnlyFolder();
 };
 
-void TestCatalogue::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+void TestCatalogue::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void TestCatalogue::readValue_data()
 {
@@ -77,9 +82,8 @@ void TestCatalogue::readValue_data()
 
     QTest::newRow("small: quoted") << QByteArray("[Strings]\r\n0007=\"Vuoi uscire?\"\r\n") << small
                                    << strings << k << "Vuoi uscire?";
-    QTest::newRow("small: unquoted")
-        << QByteArray("[Strings]\r\n0007=Vuoi uscire?\r\n") << small << strings << k
-        << "Vuoi uscire?";
+    QTest::newRow("small: unquoted") << QByteArray("[Strings]\r\n0007=Vuoi uscire?\r\n") << small
+                                     << strings << k << "Vuoi uscire?";
     QTest::newRow("small: single quotes")
         << QByteArray("[Strings]\r\n0007='Vuoi'\r\n") << small << strings << k << "Vuoi";
     QTest::newRow("small: quotes that do not pair are kept")
@@ -90,7 +94,10 @@ void TestCatalogue::readValue_data()
         << QByteArray("[strings]\r\n0007=\"x\"\r\n") << small << strings << k << "x";
     QTest::newRow("small: key case ignored")
         << QByteArray("[FormMenu]\r\ncommand1.caption=Esci\r\n") << small << "formmenu"
-        << "Command1.Caption" << "Esci";
+        << "Command1.Caption"
+        << "Esci";
+    QTest::newRow("small: non-ASCII section name, case ignored")
+        << QByteArray("[Citt\xe0]\r\n0007=x\r\n") << small << QStringLiteral("CITTÀ") << k << "x";
     QTest::newRow("small: key only in another section")
         << QByteArray("[Strings]\r\n0006=a\r\n[FormMenu]\r\n0007=b\r\n") << small << strings << k
         << "";
@@ -102,12 +109,11 @@ void TestCatalogue::readValue_data()
         << "yes";
     QTest::newRow("small: UTF-8 BOM before the first section")
         << QByteArray("\xef\xbb\xbf[Strings]\r\n0007=x\r\n") << small << strings << k << "x";
-    QTest::newRow("small: Windows-1252 bytes")
-        << QByteArray("[Strings]\r\n0007=citt\xe0\r\n") << small << strings << k
-        << QStringLiteral("città");
+    QTest::newRow("small: Windows-1252 bytes") << QByteArray("[Strings]\r\n0007=citt\xe0\r\n")
+                                               << small << strings << k << QStringLiteral("città");
     QTest::newRow("small: 600 characters give the first 511")
-        << "[Strings]\r\n0007=\"" + Digits600 + "\"\r\n" << small << strings << k
-        << QString::fromLatin1(Digits600.left(511));
+        << "[Strings]\r\n0007=\"" + Digits600 + "\"\r\n"
+        << small << strings << k << QString::fromLatin1(Digits600.left(511));
 
     QTest::newRow("large: quoted") << QByteArray("[Strings]\r\n0007=\"Vuoi uscire?\"\r\n") << large
                                    << strings << k << "Vuoi uscire?";
@@ -122,11 +128,10 @@ void TestCatalogue::readValue_data()
     QTest::newRow("large: line too short ends the scan")
         << QByteArray("[Strings]\r\n0007=x\r\n0007=\"later\"\r\n") << large << strings << k << "";
     QTest::newRow("large: 600 characters whole")
-        << "[Strings]\r\n0007=\"" + Digits600 + "\"\r\n" << large << strings << k
-        << QString::fromLatin1(Digits600);
-    QTest::newRow("large: Windows-1252 bytes")
-        << QByteArray("[Strings]\r\n0007=\"citt\xe0\"\r\n") << large << strings << k
-        << QStringLiteral("città");
+        << "[Strings]\r\n0007=\"" + Digits600 + "\"\r\n"
+        << large << strings << k << QString::fromLatin1(Digits600);
+    QTest::newRow("large: Windows-1252 bytes") << QByteArray("[Strings]\r\n0007=\"citt\xe0\"\r\n")
+                                               << large << strings << k << QStringLiteral("città");
     QTest::newRow("large: key absent")
         << QByteArray("[Strings]\r\n0006=\"x\"\r\n") << large << strings << k << "";
 }
@@ -171,15 +176,17 @@ void TestCatalogue::decode_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("UTF-8") << QByteArray("citt\xc3\xa0") << QStringLiteral("città");
-    QTest::newRow("UTF-8 BOM dropped") << QByteArray("\xef\xbb\xbf" "a") << "a";
+    QTest::newRow("UTF-8 BOM dropped") << QByteArray("\xef\xbb\xbf"
+                                                     "a")
+                                       << "a";
     QTest::newRow("Windows-1252 letter") << QByteArray("citt\xe0") << QStringLiteral("città");
     QTest::newRow("Windows-1252 0x80-0x9F")
         << QByteArray("\x80\x8a\x91\x92\x9c\x9f\x81")
         << QString::fromUtf16(u"\u20ac\u0160\u2018\u2019\u0153\u0178\u0081");
     QTest::newRow("one invalid byte makes all of it Windows-1252")
         << QByteArray("\xc3\xa0 \xe0") << QString::fromUtf16(u"\u00c3\u00a0 \u00e0");
-    QTest::newRow("sequence cut off at the end") << QByteArray("caf\xc3")
-                                                 << QString::fromUtf16(u"caf\u00c3");
+    QTest::newRow("sequence cut off at the end")
+        << QByteArray("caf\xc3") << QString::fromUtf16(u"caf\u00c3");
 }
 
 void TestCatalogue::decode()
@@ -307,11 +314,12 @@ void TestCatalogue::writeValue_data()
         << QByteArray("[Language]\r\nOther=1\r\nCurrentLanguage=English\r\n\r\n; next\r\n"
                       "[Next]\r\nx=1\r\n");
     QTest::newRow("key added to an empty section")
-        << true << QByteArray("[Language]\r\n[Next]\r\n") << language << current << english
-        << true << QByteArray("[Language]\r\nCurrentLanguage=English\r\n[Next]\r\n");
+        << true << QByteArray("[Language]\r\n[Next]\r\n") << language << current << english << true
+        << QByteArray("[Language]\r\nCurrentLanguage=English\r\n[Next]\r\n");
     QTest::newRow("LF, Windows-1252 text, no final line end: rewritten as UTF-8 with CR LF")
-        << true << QByteArray("[A]\nname=caf\xe9") << "A" << "k" << QStringLiteral("città")
-        << true << QByteArray("[A]\r\nname=caf\xc3\xa9\r\nk=citt\xc3\xa0\r\n");
+        << true << QByteArray("[A]\nname=caf\xe9") << "A"
+        << "k" << QStringLiteral("città") << true
+        << QByteArray("[A]\r\nname=caf\xc3\xa9\r\nk=citt\xc3\xa0\r\n");
     QTest::newRow("value with a line break refused")
         << true << SettingEnglish << language << current << "a\r\nb" << false << SettingEnglish;
     QTest::newRow("key with '=' refused")

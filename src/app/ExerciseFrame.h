@@ -1,15 +1,11 @@
 #pragma once
 
 #include "app/FrameVariants.h"
+#include "ui/Controls.h"
 #include "ui/Screen.h"
 
 #include <QPointer>
 #include <functional>
-
-class ButtonControl;
-class ImageControl;
-class LabelControl;
-class TextBoxControl;
 
 // The one base of every exercise screen: score panel, "avanti", the reset, information and
 // exit menus, the optional largest-number chooser, and the common reactions to answers.

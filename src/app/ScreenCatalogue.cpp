@@ -2,6 +2,7 @@
 #include "app/FormMenu.h"
 #include "app/Startup.h"
 #include "app/SubMenu.h"
+#include "drills/WrittenDrill.h"
 #include "ui/ScreenFactory.h"
 
 // Every screen the program can open, by name. A menu button whose screen is not listed
@@ -12,4 +13,6 @@ void registerAllScreens()
     registerScreen(QStringLiteral("FormMenu"), [] { return new FormMenu; });
     registerScreen(QStringLiteral("FormMenuGrafici"), [] { return new SubMenu(graphicMenuDesign()); });
     registerScreen(QStringLiteral("FormMenuNumeri"), [] { return new SubMenu(numbersMenuDesign()); });
+    registerScreen(QStringLiteral("FormScri"), [] { return new FormScri; });
+    registerScreen(QStringLiteral("FormScri2"), [] { return new FormScri2; });
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Random.h"
+#include "app/SingleInstance.h"
 #include "lang/Catalogue.h"
 #include "ui/Dialogs.h"
 #include "ui/ScreenFactory.h"
@@ -9,8 +10,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
-#include <QLockFile>
-#include <QStandardPaths>
 #include <QStyleFactory>
 #include <memory>
 
@@ -18,14 +17,15 @@ namespace {
 
 bool anotherCopyIsRunning()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    // Lives until the program ends; QLockFile clears a lock left by a copy that crashed.
-    static std::unique_ptr<QLockFile> lock;
-    lock = std::make_unique<QLockFile>(folder + QStringLiteral("/quorbella.lock"));
-    lock->setStaleLockTime(0);
-    return !lock->tryLock(0);
+    // Kept for the whole run once taken; a refused attempt leaves the running copy's lock alone.
+    static std::unique_ptr<SingleInstance> held;
+    if (held)
+        return false;
+    auto attempt = std::make_unique<SingleInstance>(SingleInstance::defaultLockPath());
+    if (!attempt->isFirst())
+        return true;
+    held = std::move(attempt);
+    return false;
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
+#include <algorithm>
 #include <array>
+#include <cstring>
 
-namespace {
+namespace
+{
 
 // Bytes 0x80 to 0x9F of Windows-1252; the five unassigned bytes map to the C1 controls of
 // the same value, as Windows itself does. Every other byte is its Latin-1 character.
@@ -14,7 +16,9 @@ constexpr std::array<char16_t, 32> Windows1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString decodeWindows1252(const QByteArray& bytes)
+constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
+
+QString decodeWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
@@ -25,56 +29,97 @@ QString decodeWindows1252(const QByteArray& bytes)
     return text;
 }
 
-bool equalsIgnoringCase(QStringView a, QStringView b)
+// nullopt when a character has no Windows-1252 byte.
+std::optional<QByteArray> encodeWindows1252(QStringView text)
 {
-    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *out++ = static_cast<char>(u);
+            continue;
+        }
+        const auto* const at = std::find(Windows1252High.begin(), Windows1252High.end(), u);
+        if (at == Windows1252High.end())
+            return std::nullopt;
+        *out++ = static_cast<char>(0x80 + (at - Windows1252High.begin()));
+    }
+    return bytes;
+}
+
+QString decodeAs(bool utf8, QByteArrayView bytes)
+{
+    return utf8 ? QString::fromUtf8(bytes) : decodeWindows1252(bytes);
+}
+
+constexpr bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+QByteArrayView trimmedBlanks(QByteArrayView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+// The index of c at or after from; text.size() when absent.
+qsizetype findByte(QByteArrayView text, qsizetype from, char c)
+{
+    if (from >= text.size())
+        return text.size();
+    const void* const at = std::memchr(text.data() + from, c, std::size_t(text.size() - from));
+    return at ? static_cast<const char*>(at) - text.data() : text.size();
 }
 
 enum class LineKind { Other, Section, Entry };
 
 struct ParsedLine {
     LineKind kind = LineKind::Other;
-    QStringView name;  // section name or key, trimmed
-    QStringView value; // trimmed, still quoted
+    QByteArrayView name;  // section name or key, trimmed
+    QByteArrayView value; // trimmed, still quoted
 };
 
-// Blank lines, ';' comments and lines without '=' are Other.
-ParsedLine parseLine(QStringView line)
+// A section header is a line whose first non-blank character is '['. Blank lines,
+// ';' comments and lines without '=' are Other.
+ParsedLine parseLine(QByteArrayView line)
 {
-    const QStringView trimmed = line.trimmed();
-    if (trimmed.isEmpty() || trimmed.front() == u';')
+    const QByteArrayView trimmed = trimmedBlanks(line);
+    if (trimmed.isEmpty() || trimmed.front() == ';')
         return {};
-    if (trimmed.front() == u'[') {
-        QStringView name = trimmed.sliced(1);
-        const qsizetype close = name.indexOf(u']');
-        if (close >= 0)
-            name.truncate(close);
-        return {LineKind::Section, name.trimmed(), {}};
+    if (trimmed.front() == '[') {
+        const QByteArrayView name = trimmed.sliced(1);
+        return {LineKind::Section, trimmedBlanks(name.first(findByte(name, 0, ']'))), {}};
     }
-    const qsizetype equals = trimmed.indexOf(u'=');
-    if (equals < 0)
+    const qsizetype equals = findByte(trimmed, 0, '=');
+    if (equals == trimmed.size())
         return {};
-    return {LineKind::Entry, trimmed.first(equals).trimmed(), trimmed.sliced(equals + 1).trimmed()};
+    return {LineKind::Entry, trimmedBlanks(trimmed.first(equals)),
+            trimmedBlanks(trimmed.sliced(equals + 1))};
 }
 
-QStringView withoutQuotes(QStringView value)
+QByteArrayView withoutQuotes(QByteArrayView value)
 {
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
         return value.sliced(1, value.size() - 2);
     return value;
 }
 
 // Calls visit(line) for each line without its CR LF or LF; stops when visit returns false.
-template <typename Visit> void forEachLine(QStringView text, Visit&& visit)
+template <typename Visit> void forEachLine(QByteArrayView text, Visit&& visit)
 {
     qsizetype start = 0;
     while (start < text.size()) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0)
-            end = text.size();
-        QStringView line = text.sliced(start, end - start);
-        if (line.endsWith(u'\r'))
+        const qsizetype end = findByte(text, start, '\n');
+        QByteArrayView line = text.sliced(start, end - start);
+        if (line.endsWith('\r'))
             line.chop(1);
         if (!visit(line))
             return;
@@ -82,26 +127,72 @@ template <typename Visit> void forEachLine(QStringView text, Visit&& visit)
     }
 }
 
-bool holdsLineBreak(QStringView text) { return text.contains(u'\n') || text.contains(u'\r'); }
+constexpr char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool isAscii(QByteArrayView text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// A section or key name as asked for, compared without regard to case with names in a file.
+class WantedName
+{
+public:
+    WantedName(QStringView name, bool utf8) : name_(name), ascii_(isAscii(name)), utf8_(utf8) {}
+
+    bool matches(QByteArrayView found) const
+    {
+        if (ascii_ && isAscii(found)) {
+            if (found.size() != name_.size())
+                return false;
+            for (qsizetype i = 0; i < found.size(); ++i) {
+                if (asciiLower(found[i]) != asciiLower(static_cast<char>(name_[i].unicode())))
+                    return false;
+            }
+            return true;
+        }
+        return decodeAs(utf8_, found).compare(name_, Qt::CaseInsensitive) == 0;
+    }
+
+private:
+    QStringView name_;
+    bool ascii_;
+    bool utf8_;
+};
+
+bool holdsLineBreak(QStringView text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
+}
 
 } // namespace
 
 QString decodeText(const QByteArray& bytes)
 {
-    // Stateless, so that a sequence cut off at the end counts as invalid.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
+    if (bytes.isValidUtf8()) {
+        QByteArrayView text(bytes);
+        if (text.startsWith(Utf8Bom))
+            text = text.sliced(Utf8Bom.size());
+        return QString::fromUtf8(text);
+    }
     return decodeWindows1252(bytes);
 }
 
 std::optional<IniFile> IniFile::open(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return fromBytes(bytes);
@@ -110,32 +201,37 @@ std::optional<IniFile> IniFile::open(const QString& path)
 IniFile IniFile::fromBytes(const QByteArray& bytes)
 {
     IniFile ini;
-    ini.text_ = decodeText(bytes);
+    ini.bytes_ = bytes;
+    ini.utf8_ = bytes.isValidUtf8();
+    ini.textBegin_ = ini.utf8_ && bytes.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
     ini.sectionAware_ = bytes.size() <= SectionAwareLimit;
     if (ini.sectionAware_)
         ini.index();
     return ini;
 }
 
+// Finds the section headers only; a lookup parses the entries of the sections it walks.
 void IniFile::index()
 {
-    const QChar* const base = text_.constData();
-    const auto span = [base](QStringView part) { return Span{part.data() - base, part.size()}; };
-    forEachLine(text_, [&](QStringView line) {
-        const ParsedLine parsed = parseLine(line);
-        if (parsed.kind == LineKind::Section) {
-            if (!sections_.empty())
-                sections_.back().endEntry = static_cast<qsizetype>(entries_.size());
-            const auto first = static_cast<qsizetype>(entries_.size());
-            sections_.push_back({span(parsed.name), first, first});
-        } else if (parsed.kind == LineKind::Entry && !sections_.empty()) {
-            // Entries above the first section header belong to no section.
-            entries_.push_back({span(parsed.name), span(withoutQuotes(parsed.value))});
-        }
-        return true;
-    });
-    if (!sections_.empty())
-        sections_.back().endEntry = static_cast<qsizetype>(entries_.size());
+    const QByteArrayView text = QByteArrayView(bytes_).sliced(textBegin_);
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const qsizetype open = findByte(text, from, '[');
+        if (open == text.size())
+            break;
+        qsizetype lineStart = open;
+        while (lineStart > 0 && isBlank(text[lineStart - 1]))
+            --lineStart;
+        const qsizetype lineEnd = findByte(text, open, '\n');
+        from = lineEnd + 1;
+        if (lineStart > 0 && text[lineStart - 1] != '\n')
+            continue; // a '[' inside a line
+        const ParsedLine header = parseLine(text.sliced(lineStart, lineEnd - lineStart));
+        if (!sections_.empty())
+            sections_.back().bodyEnd = textBegin_ + lineStart;
+        sections_.push_back({textBegin_ + (header.name.data() - text.data()), header.name.size(),
+                             textBegin_ + std::min(lineEnd + 1, text.size()), bytes_.size()});
+    }
 }
 
 QString IniFile::value(const QString& section, const QString& key) const
@@ -143,24 +239,33 @@ QString IniFile::value(const QString& section, const QString& key) const
     return sectionAware_ ? sectionAwareValue(section, key) : scannedValue(key);
 }
 
-// Duplicate sections are searched in file order too; the first matching key wins.
+// Duplicate sections are searched in file order too; the first matching key wins. Entries
+// above the first header belong to no section.
 QString IniFile::sectionAwareValue(QStringView section, QStringView key) const
 {
+    const QByteArrayView bytes(bytes_);
+    const WantedName wantedSection(section, utf8_);
+    const WantedName wantedKey(key, utf8_);
     for (const Section& candidate : sections_) {
-        if (!equalsIgnoringCase(view(candidate.name), section))
+        if (!wantedSection.matches(bytes.sliced(candidate.namePos, candidate.nameLen)))
             continue;
-        for (qsizetype i = candidate.firstEntry; i < candidate.endEntry; ++i) {
-            const Entry& entry = entries_[static_cast<std::size_t>(i)];
-            if (!equalsIgnoringCase(view(entry.key), key))
-                continue;
-            QStringView text = view(entry.value);
-            if (text.size() > MaxValueLength) {
-                text.truncate(MaxValueLength);
-                if (text.back().isHighSurrogate())
-                    text.chop(1);
-            }
-            return text.toString();
+        std::optional<QByteArrayView> found;
+        forEachLine(bytes.sliced(candidate.bodyBegin, candidate.bodyEnd - candidate.bodyBegin),
+                    [&](QByteArrayView line) {
+                        const ParsedLine parsed = parseLine(line);
+                        if (parsed.kind == LineKind::Entry && wantedKey.matches(parsed.name))
+                            found = withoutQuotes(parsed.value);
+                        return !found;
+                    });
+        if (!found)
+            continue;
+        QString value = decodeAs(utf8_, *found);
+        if (value.size() > MaxValueLength) {
+            value.truncate(MaxValueLength);
+            if (value.back().isHighSurrogate())
+                value.chop(1);
         }
+        return value;
     }
     return {};
 }
@@ -170,19 +275,39 @@ QString IniFile::sectionAwareValue(QStringView section, QStringView key) const
 // the rest (normally the quotes).
 QString IniFile::scannedValue(QStringView key) const
 {
-    QString result;
-    forEachLine(text_, [&](QStringView line) {
-        if (!line.startsWith(key))
-            return true;
-        if (line.size() >= key.size() + 3)
-            result = line.sliced(key.size() + 2, line.size() - key.size() - 3).toString();
-        return false;
-    });
-    return result;
+    // A line never holds a line feed, and decoded text never holds a lone surrogate.
+    if (key.contains(u'\n') || !key.isValidUtf16())
+        return {};
+    const std::optional<QByteArray> encoded =
+        utf8_ ? std::optional<QByteArray>(key.toUtf8()) : encodeWindows1252(key);
+    if (!encoded)
+        return {};
+    const QByteArrayView wanted(*encoded);
+
+    const QByteArrayView text = QByteArrayView(bytes_).sliced(textBegin_);
+    qsizetype at = 0;
+    while (at < text.size()) {
+        // Only a line that begins with the key's first byte can match.
+        if (!wanted.isEmpty())
+            at = findByte(text, at, wanted.front());
+        if (at == text.size())
+            break;
+        const qsizetype lineEnd = findByte(text, at, '\n');
+        if (at == 0 || text[at - 1] == '\n') {
+            QByteArrayView line = text.sliced(at, lineEnd - at);
+            if (line.endsWith('\r'))
+                line.chop(1);
+            if (line.startsWith(wanted)) {
+                const QString rest = decodeAs(utf8_, line.sliced(wanted.size()));
+                return rest.size() < 3 ? QString() : rest.sliced(2, rest.size() - 3);
+            }
+        }
+        at = wanted.isEmpty() ? lineEnd + 1 : at + 1;
+    }
+    return {};
 }
 
-std::optional<QString> ReadIniValue(const QString& path, const QString& section,
-                                    const QString& key)
+std::optional<QString> ReadIniValue(const QString& path, const QString& section, const QString& key)
 {
     const std::optional<IniFile> ini = IniFile::open(path);
     if (!ini)
@@ -195,29 +320,33 @@ bool WriteIniValue(const QString& path, const QString& section, const QString& k
 {
     // Anything that would not read back as this one entry is refused.
     const QStringView keyName = QStringView(key).trimmed();
-    if (QStringView(section).trimmed().isEmpty() || keyName.isEmpty() ||
-        keyName.front() == u';' || keyName.front() == u'[' || key.contains(u'=') ||
-        section.contains(u']') || holdsLineBreak(section) || holdsLineBreak(key) ||
-        holdsLineBreak(value))
+    if (QStringView(section).trimmed().isEmpty() || keyName.isEmpty() || keyName.front() == u';' ||
+        keyName.front() == u'[' || key.contains(u'=') || section.contains(u']') ||
+        holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value))
         return false;
 
-    QString text;
+    QByteArray bytes;
     if (QFile file(path); file.exists()) {
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        const QByteArray bytes = file.readAll();
+        bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
             return false;
-        text = decodeText(bytes);
     }
+    const bool utf8 = bytes.isValidUtf8();
+    QByteArrayView text(bytes);
+    if (utf8 && text.startsWith(Utf8Bom))
+        text = text.sliced(Utf8Bom.size());
 
-    std::vector<QStringView> lines;
-    forEachLine(text, [&](QStringView line) {
+    std::vector<QByteArrayView> lines;
+    forEachLine(text, [&](QByteArrayView line) {
         lines.push_back(line);
         return true;
     });
 
     // Only the first section of that name is written to; reading finds its entries first.
+    const WantedName wantedSection(section, utf8);
+    const WantedName wantedKey(keyName, utf8);
     constexpr qsizetype None = -1;
     qsizetype sectionLine = None;
     qsizetype keyLine = None;
@@ -227,39 +356,45 @@ bool WriteIniValue(const QString& path, const QString& section, const QString& k
         if (parsed.kind == LineKind::Section) {
             if (sectionLine != None)
                 break;
-            if (equalsIgnoringCase(parsed.name, section))
+            if (wantedSection.matches(parsed.name))
                 sectionLine = lastEntryLine = i;
         } else if (parsed.kind == LineKind::Entry && sectionLine != None) {
             lastEntryLine = i;
-            if (equalsIgnoringCase(parsed.name, keyName)) {
+            if (wantedKey.matches(parsed.name)) {
                 keyLine = i;
                 break;
             }
         }
     }
 
-    const QString entry = key + u'=' + value;
-    QString out;
+    // The file is written in UTF-8 whatever it was read in.
+    const QByteArray entry = QString(key + u'=' + value).toUtf8();
+    QByteArray out;
     out.reserve(text.size() + section.size() + entry.size() + 8);
-    const auto put = [&out](QStringView line) {
+    const auto put = [&out](QByteArrayView line) {
         out += line;
-        out += u"\r\n";
+        out += "\r\n";
     };
     for (qsizetype i = 0; i < static_cast<qsizetype>(lines.size()); ++i) {
-        put(i == keyLine ? QStringView(entry) : lines[static_cast<std::size_t>(i)]);
+        const QByteArrayView line = lines[static_cast<std::size_t>(i)];
+        if (i == keyLine)
+            put(entry);
+        else if (utf8)
+            put(line);
+        else
+            put(decodeWindows1252(line).toUtf8());
         if (keyLine == None && i == lastEntryLine)
             put(entry);
     }
     if (sectionLine == None) {
-        put(QString(u'[' + section + u']'));
+        put(QString(u'[' + section + u']').toUtf8());
         put(entry);
     }
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = out.toUtf8();
-    if (file.write(bytes) != bytes.size())
+    if (file.write(out) != out.size())
         return false;
     return file.commit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -11,7 +12,8 @@
 //
 // Files of at most SectionAwareLimit bytes get a section-aware lookup; larger files get a
 // plain line scan that ignores sections and keeps the value's length.
-class IniFile {
+class IniFile
+{
 public:
     static constexpr qsizetype SectionAwareLimit = 64000;
     static constexpr qsizetype MaxValueLength = 511;
@@ -24,31 +26,26 @@ public:
     bool isSectionAware() const { return sectionAware_; }
 
 private:
-    // Offsets into text_, so that copies and moves of the object stay valid.
-    struct Span {
-        qsizetype pos = 0;
-        qsizetype len = 0;
-    };
-    struct Entry {
-        Span key;
-        Span value; // trimmed, quotes removed
-    };
+    // The lines of a section lie between the end of its header line and the next header.
     struct Section {
-        Span name;
-        qsizetype firstEntry = 0;
-        qsizetype endEntry = 0;
+        qsizetype namePos = 0;
+        qsizetype nameLen = 0;
+        qsizetype bodyBegin = 0;
+        qsizetype bodyEnd = 0;
     };
 
     IniFile() = default;
     void index();
-    QStringView view(Span span) const { return QStringView(text_).sliced(span.pos, span.len); }
     QString sectionAwareValue(QStringView section, QStringView key) const;
     QString scannedValue(QStringView key) const;
 
-    QString text_;
+    // Lookups walk the raw bytes: every character that structures the file is ASCII, which
+    // both encodings share, so only the names compared and the value found are decoded.
+    QByteArray bytes_;
+    qsizetype textBegin_ = 0; // after a UTF-8 BOM
+    bool utf8_ = true;        // otherwise Windows-1252
     bool sectionAware_ = true;
     std::vector<Section> sections_;
-    std::vector<Entry> entries_;
 };
 
 // nullopt on failure (missing/unreadable file); "" when the key is absent.

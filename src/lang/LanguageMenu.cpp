@@ -12,14 +12,16 @@
 #include <QDir>
 #include <QMenu>
 
-namespace {
+namespace
+{
 
 const QString kItemName = QStringLiteral("mnuLanguage");
 const QString kItemTag = QStringLiteral("Multi-Language Support");
 
 } // namespace
 
-LanguageMenu::LanguageMenu(Screen* screen, QMenu* menu) : QObject(menu), screen_(screen), menu_(menu)
+LanguageMenu::LanguageMenu(Screen* screen, QMenu* menu)
+    : QObject(menu), screen_(screen), menu_(menu)
 {
     if (QAction* first = item(0)) {
         first->setCheckable(true);
@@ -44,9 +46,9 @@ QList<QAction*> LanguageMenu::items() const
 void LanguageMenu::MLSFillMenuLanguages()
 {
     // Sorted by name: the file system's own order is not stable.
-    const QStringList files = QDir(programFolder())
-                                  .entryList({QStringLiteral("*.lng")}, QDir::Files,
-                                             QDir::Name | QDir::IgnoreCase);
+    const QStringList files =
+        QDir(programFolder())
+            .entryList({QStringLiteral("*.lng")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     if (files.isEmpty()) {
         dialogs().message(Dialogs::Icon::None, {},
                           QStringLiteral("Non è presente alcun file di linguaggio!"));

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLayout>
 #include <QMenuBar>
 #include <QRadioButton>
 
@@ -91,7 +92,7 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* parent)
 } // namespace
 
 Screen::Screen(const QString& name, double designWidth, double designHeight, Border border)
-    : canvas_(new QWidget(this))
+    : designWidth_(designWidth), designHeight_(designHeight), canvas_(new QWidget(this))
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -103,7 +104,14 @@ Screen::Screen(const QString& name, double designWidth, double designHeight, Bor
     setCentralWidget(canvas_);
     canvas_->installEventFilter(this);
     setBackground(QColor(0x00FFFF));
-    resize(twipsToPixels(designWidth), twipsToPixels(designHeight));
+    applyDesignSize();
+}
+
+void Screen::applyDesignSize()
+{
+    const QMenuBar* bar = qobject_cast<QMenuBar*>(menuWidget());
+    const int menuHeight = bar ? bar->sizeHint().height() : 0;
+    resize(twipsToPixels(designWidth_), twipsToPixels(designHeight_) + menuHeight);
 }
 
 void Screen::load() { translateAndFit(); }
@@ -192,6 +200,7 @@ QColor Screen::background() const { return canvas_->palette().color(QPalette::Wi
 void Screen::translateAndFit()
 {
     TranslateScreen(this);
+    applyDesignSize();
     appState().Fitter = std::make_unique<clsResize>();
     appState().Fitter->setSourceForm(this);
     appState().Fitter->SizeFormToScreen(75);
@@ -203,7 +212,14 @@ void Screen::fillDisplay()
     setGeometryTwips({0, 0, display.width(), display.height()});
 }
 
-QSizeF Screen::innerSizeTwips() const { return QSizeF(canvas_->size()) * kTwipsPerPixel; }
+QSizeF Screen::innerSizeTwips() const
+{
+    // A hidden window gets its resize events only when shown: lay it out now so the inner
+    // area is read at the size just set.
+    if (!isVisible() && layout())
+        layout()->setGeometry(QRect(QPoint(0, 0), size()));
+    return QSizeF(canvas_->size()) * kTwipsPerPixel;
+}
 
 TwipsRect Screen::geometryTwips() const
 {

@@ -57,6 +57,11 @@ protected:
     virtual void afterResize() {}
 
 private:
+    // The design size is the inner area; a menu bar adds its own height on top.
+    void applyDesignSize();
+
+    double designWidth_;
+    double designHeight_;
     QWidget* canvas_;
     QList<QObject*> controls_;
 };

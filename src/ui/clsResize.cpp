@@ -4,7 +4,6 @@
 #include "ui/Controls.h"
 #include "ui/Screen.h"
 
-#include <QLayout>
 #include <cmath>
 
 namespace {
@@ -35,8 +34,6 @@ void clsResize::CaptureLayout()
 {
     if (!source_)
         return;
-    if (QLayout* layout = source_->layout())
-        layout->activate();
     const QSizeF inner = source_->innerSizeTwips();
     designWidth_ = toWholeTwips(inner.width());
     designHeight_ = toWholeTwips(inner.height());
@@ -74,8 +71,6 @@ void clsResize::SizeFormToScreen(int percent)
     const double h = std::floor(share * display.height());
     const double w = std::floor(share * display.width());
     source_->setGeometryTwips({(display.width() - w) / 2, (display.height() - h) / 2, w, h});
-    if (QLayout* layout = source_->layout())
-        layout->activate();
     ResizeControls();
 }
 

@@ -1,0 +1,105 @@
+#include "drills/WrittenDrill.h"
+
+#include "app/AppState.h"
+#include "app/Feedback.h"
+#include "app/LeadingNumber.h"
+#include "app/Numerals.h"
+#include "app/Random.h"
+#include "app/TypingFilters.h"
+#include "drills/WrittenQuestions.h"
+#include "lang/Catalogue.h"
+#include "ui/ControlText.h"
+#include "ui/Controls.h"
+#include "words/NumberToWords.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr FontSpec kArial(double points) { return {"Arial", points, true}; }
+
+const ControlSpec kScriControls[] = {
+    {.kind = ControlKind::Label, .name = "EtichettaNumero", .caption = "Label3",
+     .font = kArial(26.25), .place = {360, 1800, 8865, 915}},
+    {.kind = ControlKind::TextBox, .name = "Text1", .font = kArial(36),
+     .place = {2640, 3240, 3135, 1575}, .align = Align::Centre, .maxLength = 4},
+    {.kind = ControlKind::Label, .name = "Label3", .caption = "Scrivi il numero in cifre",
+     .font = kArial(12), .place = {2640, 4920, 3015, 615}},
+};
+
+const ControlSpec kScri2Controls[] = {
+    {.kind = ControlKind::Label, .name = "EtichettaNumero", .caption = "Label3",
+     .font = kArial(26.25), .place = {360, 1800, 8865, 915}},
+    {.kind = ControlKind::TextBox, .name = "Text1", .font = kArial(18),
+     .place = {600, 3120, 6705, 1440}, .align = Align::Centre, .maxLength = 20},
+    {.kind = ControlKind::Label, .name = "Label3", .caption = "Scrivi il numero in lettere",
+     .font = kArial(12), .place = {600, 4680, 3015, 615}},
+};
+
+// Shows a new question: background, expected answer, text, an empty focused answer box.
+void showQuestion(ExerciseFrame* screen, int answer, const QString& caption)
+{
+    appState().CurrentNumber = static_cast<std::int16_t>(answer);
+    setCaption(screen->control(u"EtichettaNumero"), caption);
+    TextBoxControl* box = screen->answerBox();
+    box->clear();
+    if (box->isEnabled())
+        box->setFocus();
+}
+
+} // namespace
+
+FormScri::FormScri() : ExerciseFrame(QStringLiteral("FormScri"), 9510, 6510)
+{
+    buildAll(kScriControls);
+    buildFrame({.scorePanel = {3120, 120, 5775, 975}, .nextButton = {6240, 5160, 1905, 1095}});
+    useAnswerBox(get<TextBoxControl>(u"Text1"), DigitCommaFilter, [this] { checkAnswer(); });
+}
+
+void FormScri::GeneraEsercizio()
+{
+    const AppState& state = appState();
+    // The colour is drawn before the numbers of the question.
+    const QColor colour = RandomBackColour();
+    const auto question = writtenQuestion(state.ExerciseMode, state.MaxNumber,
+                                          wordsLanguageNumber(state.WordsLanguage), GetText);
+    if (!question)
+        return;
+    setBackground(colour);
+    showQuestion(this, question->answer, question->caption);
+}
+
+void FormScri::checkAnswer()
+{
+    if (LeadingNumber(answerBox()->text()) == appState().CurrentNumber)
+        AcceptAnswer();
+    else
+        RejectAnswer();
+}
+
+FormScri2::FormScri2() : ExerciseFrame(QStringLiteral("FormScri2"), 9510, 6510)
+{
+    buildAll(kScri2Controls);
+    buildFrame({.scorePanel = {2760, 360, 5775, 975},
+                .nextButton = {5760, 5280, 1905, 1095},
+                .maxNumberFrame = {3720, 5640, 11355, 7890}});
+    useAnswerBox(get<TextBoxControl>(u"Text1"), UppercaseKeyFilter, [this] { checkAnswer(); });
+}
+
+void FormScri2::NewQuestion()
+{
+    setBackground(RandomBackColour());
+    const int number = randomBelow(appState().MaxNumber) + 1;
+    showQuestion(this, number, SpacedNumeral(number));
+}
+
+void FormScri2::checkAnswer()
+{
+    const AppState& state = appState();
+    const QString expected =
+        NumberToWords(state.CurrentNumber, wordsLanguageNumber(state.WordsLanguage)).toUpper();
+    if (answerBox()->text().trimmed() == expected)
+        AcceptAnswer();
+    else
+        RejectAnswer();
+}

@@ -1,0 +1,234 @@
+#include "TestSupport.h"
+
+#include "app/AppState.h"
+#include "ui/ControlText.h"
+#include "ui/Controls.h"
+#include "ui/Screen.h"
+#include "ui/clsResize.h"
+
+#include <QLayout>
+#include <QTest>
+
+namespace {
+
+// A screen of the worked example: 9510 x 6510 twips, no menu bar, one text box, one line, and
+// a panel holding a label.
+std::unique_ptr<Screen> makeScreen()
+{
+    auto screen = std::make_unique<Screen>(QStringLiteral("FormProva"), 9510, 6510);
+    screen->setAttribute(Qt::WA_DeleteOnClose, false);
+    const ControlSpec specs[] = {
+        {.kind = ControlKind::TextBox, .name = "Text1", .place = {2640, 3240, 3135, 1575}},
+        {.kind = ControlKind::Panel, .name = "Pannello", .place = {300, 300, 3000, 1500}},
+        {.kind = ControlKind::Label, .name = "Dentro", .caption = "0",
+         .place = {600, 300, 900, 600}, .container = "Pannello"},
+    };
+    screen->buildAll(specs);
+    auto* line = new LineControl(screen->canvas());
+    line->setEnds({1000, 1000, 5000, 3000});
+    screen->registerControl(line, QStringLiteral("Line1"));
+    return screen;
+}
+
+void resizeInner(Screen* screen, int width, int height)
+{
+    screen->resize(width, height);
+    if (QLayout* layout = screen->layout())
+        layout->activate();
+    QCoreApplication::processEvents();
+}
+
+void compareRect(const TwipsRect& actual, const TwipsRect& expected)
+{
+    QVERIFY2(std::abs(actual.left - expected.left) < 1.0, qPrintable(QString::number(actual.left)));
+    QVERIFY2(std::abs(actual.top - expected.top) < 1.0, qPrintable(QString::number(actual.top)));
+    QVERIFY2(std::abs(actual.width - expected.width) < 1.0,
+             qPrintable(QString::number(actual.width)));
+    QVERIFY2(std::abs(actual.height - expected.height) < 1.0,
+             qPrintable(QString::number(actual.height)));
+}
+
+} // namespace
+
+class TestFitting : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstCallOnlyCaptures();
+    void workedExample_data();
+    void workedExample();
+    void containerChildrenUseScreenFactors();
+    void lineEndsScalePerAxis();
+    void minimisedScreenIsLeftAlone();
+    void sizeFormToScreenCentresAtPercent();
+    void ruleFromTag_data();
+    void ruleFromTag();
+};
+
+void TestFitting::firstCallOnlyCaptures()
+{
+    TestEnvironment env;
+    auto screen = makeScreen();
+    clsResize fitter;
+    QVERIFY(fitter.needsCapture());
+    fitter.setSourceForm(screen.get());
+    screen->show();
+    resizeInner(screen.get(), 1024, 768);
+    fitter.ResizeControls();
+    QVERIFY(!fitter.needsCapture());
+    QCOMPARE(fitter.designWidth(), 1024 * 15);
+    compareRect(twipsGeometry(screen->get<QWidget>(u"Text1")), {2640, 3240, 3135, 1575});
+}
+
+void TestFitting::workedExample_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    // 15360 / 9510 and 11520 / 6510 are the two factors.
+    QTest::newRow("no tag") << "" << 4264.0 << 5733.0 << 5063.0 << 2787.0;
+    QTest::newRow("not a rule") << "hello" << 4264.0 << 5733.0 << 5063.0 << 2787.0;
+    QTest::newRow("@LT moves only") << "@LT" << 4264.0 << 5733.0 << 3135.0 << 1575.0;
+    QTest::newRow("@ alone stays") << "@" << 2640.0 << 3240.0 << 3135.0 << 1575.0;
+    QTest::newRow("@w in small letters") << "@w" << 2640.0 << 3240.0 << 5063.0 << 1575.0;
+    QTest::newRow("letters anywhere") << "@ h, l" << 4264.0 << 3240.0 << 3135.0 << 2787.0;
+}
+
+void TestFitting::workedExample()
+{
+    QFETCH(QString, tag);
+    QFETCH(double, left);
+    QFETCH(double, top);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    TestEnvironment env;
+    auto screen = makeScreen();
+    QWidget* box = screen->get<QWidget>(u"Text1");
+    setTag(box, tag);
+    clsResize fitter;
+    fitter.setSourceForm(screen.get());
+    fitter.ResizeControls(); // captures at the design size
+    QCOMPARE(fitter.designWidth(), 9510);
+    QCOMPARE(fitter.designHeight(), 6510);
+    const QFont designFont = box->font();
+    screen->show();
+    resizeInner(screen.get(), 1024, 768);
+    fitter.ResizeControls();
+    compareRect(twipsGeometry(box), {left, top, width, height});
+    QCOMPARE(box->font(), designFont);
+
+    // Going back to the design size restores the design values exactly.
+    resizeInner(screen.get(), 634, 434);
+    fitter.ResizeControls();
+    compareRect(twipsGeometry(box), {2640, 3240, 3135, 1575});
+}
+
+void TestFitting::containerChildrenUseScreenFactors()
+{
+    TestEnvironment env;
+    auto screen = makeScreen();
+    clsResize fitter;
+    fitter.setSourceForm(screen.get());
+    fitter.ResizeControls();
+    screen->show();
+    resizeInner(screen.get(), 1268, 434); // twice as wide, same height
+    fitter.ResizeControls();
+    compareRect(twipsGeometry(screen->get<QWidget>(u"Dentro")), {1200, 300, 1800, 600});
+    compareRect(twipsGeometry(screen->get<QWidget>(u"Pannello")), {600, 300, 6000, 1500});
+}
+
+void TestFitting::lineEndsScalePerAxis()
+{
+    TestEnvironment env;
+    auto screen = makeScreen();
+    auto* line = screen->get<LineControl>(u"Line1");
+    clsResize fitter;
+    fitter.setSourceForm(screen.get());
+    fitter.ResizeControls();
+    screen->show();
+    resizeInner(screen.get(), 1268, 868); // sx = 2, sy = 2
+    fitter.ResizeControls();
+    LineControl::Ends ends = line->ends();
+    QCOMPARE(ends.x1, 2000.0);
+    QCOMPARE(ends.y2, 6000.0);
+    // Same slope only while both factors agree; a tag maps W and H to the second end.
+    setTag(line, QStringLiteral("@WH"));
+    resizeInner(screen.get(), 1268, 434); // sx = 2, sy = 1
+    fitter.ResizeControls();
+    ends = line->ends();
+    QCOMPARE(ends.x1, 2000.0); // left where the last pass put it
+    QCOMPARE(ends.y1, 2000.0);
+    QCOMPARE(ends.x2, 10000.0);
+    QCOMPARE(ends.y2, 3000.0);
+}
+
+void TestFitting::minimisedScreenIsLeftAlone()
+{
+    TestEnvironment env;
+    auto screen = makeScreen();
+    clsResize fitter;
+    fitter.setSourceForm(screen.get());
+    fitter.ResizeControls();
+    screen->show();
+    resizeInner(screen.get(), 1024, 768);
+    fitter.ResizeControls();
+    const TwipsRect fitted = twipsGeometry(screen->get<QWidget>(u"Text1"));
+    screen->setWindowState(Qt::WindowMinimized);
+    resizeInner(screen.get(), 200, 100);
+    fitter.ResizeControls();
+    compareRect(twipsGeometry(screen->get<QWidget>(u"Text1")), fitted);
+    screen->setWindowState(Qt::WindowNoState);
+    resizeInner(screen.get(), 1024, 768);
+    fitter.ResizeControls();
+    compareRect(twipsGeometry(screen->get<QWidget>(u"Text1")), fitted);
+}
+
+void TestFitting::sizeFormToScreenCentresAtPercent()
+{
+    TestEnvironment env; // a display of 15360 x 11520 twips
+    auto screen = makeScreen();
+    clsResize fitter;
+    fitter.setSourceForm(screen.get());
+    fitter.SizeFormToScreen(75);
+    const TwipsRect placed = screen->geometryTwips();
+    compareRect(placed, {1920, 1440, 11520, 8640});
+    // Captured at the design size before the screen was resized.
+    QCOMPARE(fitter.designWidth(), 9510);
+    compareRect(twipsGeometry(screen->get<QWidget>(u"Text1")),
+                {2640 * 11520.0 / 9510, 3240 * 8640.0 / 6510, 3135 * 11520.0 / 9510,
+                 1575 * 8640.0 / 6510});
+}
+
+void TestFitting::ruleFromTag_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("rule");
+    QTest::newRow("empty") << "" << "LTWH";
+    QTest::newRow("no at sign") << "LT" << "LTWH";
+    QTest::newRow("at sign alone") << "@" << "";
+    QTest::newRow("capitals") << "@L,T" << "LT";
+    QTest::newRow("small letters") << "@w" << "W";
+    QTest::newRow("all") << "@L,T,W,H" << "LTWH";
+}
+
+void TestFitting::ruleFromTag()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, rule);
+    const clsResize::Rule parsed = clsResize::ruleFromTag(tag);
+    QString letters;
+    if (parsed.left)
+        letters += 'L';
+    if (parsed.top)
+        letters += 'T';
+    if (parsed.width)
+        letters += 'W';
+    if (parsed.height)
+        letters += 'H';
+    QCOMPARE(letters, rule);
+}
+
+QTEST_MAIN(TestFitting)
+#include "test_fitting.moc"

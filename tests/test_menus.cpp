@@ -1,0 +1,212 @@
+#include "TestSupport.h"
+
+#include "app/AppState.h"
+#include "app/FormMenu.h"
+#include "lang/Catalogue.h"
+#include "lang/IniFile.h"
+#include "lang/LanguageMenu.h"
+#include "ui/ControlText.h"
+#include "ui/Screen.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+FormMenu* openMainMenu()
+{
+    return qobject_cast<FormMenu*>(openTestScreen(QStringLiteral("FormMenu")));
+}
+
+QStringList itemCaptions(FormMenu* menu)
+{
+    QStringList captions;
+    for (QAction* item : menu->languageMenu()->items())
+        captions << item->text() + (item->isChecked() ? "*" : "");
+    return captions;
+}
+
+void click(Screen* screen, const char16_t* button)
+{
+    QTest::mouseClick(screen->get<QPushButton>(button), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestMenus : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void largestNumberBox_data();
+    void largestNumberBox();
+    void languageItems_data();
+    void languageItems();
+    void noLanguageFile();
+    void choosingALanguage();
+    void countersAndSoundsSurviveVisits();
+    void unbuiltScreensAreDisabled();
+    void exitAsksFirst();
+};
+
+void TestMenus::largestNumberBox_data()
+{
+    QTest::addColumn<QString>("typed"); // a null text cancels the box
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("20") << "20" << 20 << false;
+    QTest::newRow("99") << "99" << 99 << false;
+    QTest::newRow("19") << "19" << 50 << true;
+    QTest::newRow("100") << "100" << 50 << true;
+    QTest::newRow("comma ends the number") << "45,7" << 45 << false;
+    QTest::newRow("period is a decimal point") << "45.7" << 46 << false;
+    QTest::newRow("19.6 rounds to 20") << "19.6" << 20 << false;
+    QTest::newRow("19.4 would round to 19") << "19.4" << 50 << true;
+    QTest::newRow("99.5 would round to 100") << "99.5" << 50 << true;
+    QTest::newRow("half goes to even") << "20.5" << 20 << false;
+    QTest::newRow("not a number") << "abc" << 50 << true;
+    QTest::newRow("cancelled") << QString() << 50 << true;
+}
+
+void TestMenus::largestNumberBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, expected);
+    QFETCH(bool, refused);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    appState().MaxNumber = 50;
+    FormMenu* menu = openMainMenu();
+    env.dialogs().inputs.push_back(typed);
+    env.dialogs().boxes.clear();
+    click(menu, u"Command4");
+    QCOMPARE(appState().MaxNumber, expected);
+    const auto& boxes = env.dialogs().boxes;
+    QCOMPARE(boxes.front().kind, QStringLiteral("input"));
+    QCOMPARE(boxes.front().text, GetText("0029"));
+    QCOMPARE(boxes.front().proposed, QStringLiteral("50"));
+    QCOMPARE(boxes.size(), refused ? 2u : 1u);
+    if (refused) {
+        QCOMPARE(boxes.back().icon, Dialogs::Icon::Error);
+        QCOMPARE(boxes.back().text, GetText("0030"));
+        QVERIFY(!boxes.back().text.isEmpty());
+    }
+}
+
+void TestMenus::languageItems_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("sorted, current checked")
+        << QStringList{"Italian.lng", "English.lng", "Deutsch.lng"} << "English"
+        << QStringList{"Deutsch", "English*", "Italian"};
+    QTest::newRow("capitalised extension") << QStringList{"Italian.LNG"} << "Italian"
+                                           << QStringList{"Italian*"};
+    QTest::newRow("setting in another case")
+        << QStringList{"Italian.lng"} << "italian" << QStringList{"Italian"};
+    QTest::newRow("setting names no file")
+        << QStringList{"Italian.lng"} << "Klingon" << QStringList{"Italian"};
+}
+
+void TestMenus::languageItems()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, setting);
+    QFETCH(QStringList, items);
+    TestEnvironment env;
+    for (const QString& file : files)
+        env.writeFile(file, "[Strings]\r\n");
+    env.writeFile("LangSetting.ini", "[Language]\r\nCurrentLanguage=" + setting.toUtf8() + "\r\n");
+    FormMenu* menu = openMainMenu();
+    QCOMPARE(itemCaptions(menu), items);
+    QVERIFY(env.dialogs().boxes.empty());
+}
+
+void TestMenus::noLanguageFile()
+{
+    TestEnvironment env;
+    FormMenu* menu = openMainMenu();
+    QCOMPARE(env.dialogs().boxes.size(), 1u);
+    QCOMPARE(env.dialogs().boxes.front().text,
+             QStringLiteral("Non è presente alcun file di linguaggio!"));
+    QCOMPARE(env.dialogs().boxes.front().icon, Dialogs::Icon::None);
+    QCOMPARE(itemCaptions(menu), QStringList{"mnuLanguage 0"});
+    // Choosing the design item makes its caption the language and writes it down.
+    menu->languageMenu()->choose(0);
+    QCOMPARE(appState().CurrentLanguage, QStringLiteral("mnuLanguage 0"));
+    QCOMPARE(readLanguageSetting(), QStringLiteral("mnuLanguage 0"));
+}
+
+void TestMenus::choosingALanguage()
+{
+    TestEnvironment env;
+    env.useShippedLanguages("Italian");
+    // A language whose file lacks the caption of Command2 keeps the one shown before.
+    env.writeFile("Partial.lng", "[Strings]\r\n0007=\"Quit?\"\r\n\r\n[FormMenu]\r\n"
+                                 "Command3.Caption=\"Only numbers\"\r\n");
+    FormMenu* menu = openMainMenu();
+    QCOMPARE(itemCaptions(menu), (QStringList{"English", "Italian*", "Partial"}));
+    const QString englishCaption =
+        ReadIniValue(env.folder() + "/English.lng", "FormMenu", "Command2.Caption").value();
+    QVERIFY(!englishCaption.isEmpty());
+    menu->languageMenu()->choose(0);
+    QCOMPARE(caption(menu->control(u"Command2")), englishCaption);
+    menu->languageMenu()->choose(2);
+    QCOMPARE(itemCaptions(menu), (QStringList{"English", "Italian", "Partial*"}));
+    QCOMPARE(caption(menu->control(u"Command3")), QStringLiteral("Only numbers"));
+    QCOMPARE(caption(menu->control(u"Command2")), englishCaption);
+    QCOMPARE(readLanguageSetting(), QStringLiteral("Partial"));
+    QCOMPARE(GetText("0007"), QStringLiteral("Quit?"));
+}
+
+void TestMenus::countersAndSoundsSurviveVisits()
+{
+    TestEnvironment env;
+    env.useShippedLanguages();
+    appState().SoundsOn = kTrue;
+    appState().CorrectCount = 3;
+    appState().WrongCount = 2;
+    Screen* menu = openMainMenu();
+    QCOMPARE(appState().CorrectCount, std::int16_t(0));
+    QCOMPARE(appState().WrongCount, std::int16_t(0));
+    auto* sounds = menu->get<QCheckBox>(u"Check1");
+    QVERIFY(sounds->isChecked());
+    sounds->click();
+    QCOMPARE(appState().SoundsOn, kFalse);
+    click(menu, u"Command3");
+    Screen* numbers = shownScreen();
+    QCOMPARE(numbers->objectName(), QStringLiteral("FormMenuNumeri"));
+    click(numbers, u"Command1");
+    Screen* back = shownScreen();
+    QCOMPARE(back->objectName(), QStringLiteral("FormMenu"));
+    QVERIFY(!back->get<QCheckBox>(u"Check1")->isChecked());
+}
+
+void TestMenus::unbuiltScreensAreDisabled()
+{
+    TestEnvironment env;
+    env.useShippedLanguages();
+    Screen* graphic = openTestScreen("FormMenuGrafici");
+    // The abacus screens come later; the hundred-table ones may already be there.
+    QVERIFY(!graphic->get<QPushButton>(u"Command4")->isEnabled());
+    QVERIFY(graphic->get<QPushButton>(u"Command1")->isEnabled());
+}
+
+void TestMenus::exitAsksFirst()
+{
+    TestEnvironment env;
+    env.useShippedLanguages();
+    Screen* menu = openMainMenu();
+    click(menu, u"Command1");
+    QCOMPARE(env.quits(), 0);
+    QCOMPARE(env.dialogs().boxes.back().text, GetText("0007"));
+    env.dialogs().answers.push_back(true);
+    click(menu, u"Command1");
+    QCOMPARE(env.quits(), 1);
+    QVERIFY(!appState().Fitter);
+}
+
+QTEST_MAIN(TestMenus)
+#include "test_menus.moc"

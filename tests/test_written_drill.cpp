@@ -1,0 +1,236 @@
+#include "TestSupport.h"
+
+#include "app/AppState.h"
+#include "app/ExerciseFrame.h"
+#include "lang/Catalogue.h"
+#include "ui/ControlText.h"
+#include "ui/Controls.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+// Opens FormScri from the number-only menu in the given mode; values are the draws of the
+// first question (its background colour first).
+ExerciseFrame* openDrill(TestEnvironment& env, const char16_t* menuButton,
+                         std::initializer_list<double> values)
+{
+    Screen* menu = openTestScreen(QStringLiteral("FormMenuNumeri"));
+    env.random().push(values);
+    QTest::mouseClick(menu->get<QPushButton>(menuButton), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    return qobject_cast<ExerciseFrame*>(shownScreen());
+}
+
+QString shown(Screen* screen, const char16_t* name) { return caption(screen->control(name)); }
+
+void trigger(Screen* screen, const char16_t* menu) { screen->get<QAction>(menu)->trigger(); }
+
+} // namespace
+
+class TestWrittenDrill : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup() { env_.reset(); }
+    void rightAnswer();
+    void wrongAnswersCountEachEnter();
+    void typedReadings_data();
+    void typedReadings();
+    void nextQuestionKeepsTheIcon();
+    void resetThenRight();
+    void leavingAsksFirst();
+    void wordsMode();
+    void digitsToWords_data();
+    void digitsToWords();
+    void largestNumberChooser();
+
+private:
+    std::unique_ptr<TestEnvironment> env_;
+};
+
+void TestWrittenDrill::init()
+{
+    env_.reset(); // the old environment restores what it replaced before the new one starts
+    env_ = std::make_unique<TestEnvironment>();
+    env_->useShippedLanguages();
+    AppState& state = appState();
+    state.MaxNumber = 99;
+    state.SoundsOn = kTrue;
+    state.WordsLanguage = QStringLiteral("1");
+    for (int key = 1; key <= 6; ++key)
+        state.CommonTexts[static_cast<std::size_t>(key - 1)] =
+            GetText(QStringLiteral("%1").arg(key, 4, 10, QLatin1Char('0')));
+}
+
+void TestWrittenDrill::rightAnswer()
+{
+    // Mode "8" at M = 99: n = floor(r * 88) + 10 = 37, u = floor(10 r) = 5.
+    ExerciseFrame* drill = openDrill(*env_, u"Command14", {0.0, 27.5 / 88, 0.55});
+    QVERIFY(drill);
+    QCOMPARE(drill->objectName(), QStringLiteral("FormScri"));
+    QCOMPARE(shown(drill, u"EtichettaNumero"), QStringLiteral(" 32 +  5 = "));
+    QCOMPARE(appState().CurrentNumber, std::int16_t(37));
+    QCOMPARE(shown(drill, u"LabelEST"), appState().commonText(CommonText::RightCaption));
+    TextBoxControl* box = drill->answerBox();
+    QVERIFY(box->hasFocus());
+    typeAnswer(box, "37");
+    QCOMPARE(shown(drill, u"EtichettaEsatti"), QStringLiteral(" 1"));
+    QCOMPARE(shown(drill, u"EtichettaErrati"), QStringLiteral("0"));
+    QVERIFY(!box->isEnabled());
+    QVERIFY(drill->nextButton()->isEnabled());
+    QVERIFY(drill->nextButton()->hasFocus());
+    QCOMPARE(env_->sound().played.size(), 1);
+    QVERIFY(env_->sound().played.front().contains(QRegularExpression("suoni/si[1-4]\\.wav$")));
+}
+
+void TestWrittenDrill::wrongAnswersCountEachEnter()
+{
+    ExerciseFrame* drill = openDrill(*env_, u"Command37", {0.0, 0.0}); // mode "7", n = 1
+    QCOMPARE(shown(drill, u"EtichettaNumero"), QStringLiteral(" 0 + 1 = "));
+    TextBoxControl* box = drill->answerBox();
+    releaseEnter(box); // empty box: nothing happens
+    QCOMPARE(appState().WrongCount, std::int16_t(0));
+    typeAnswer(box, "2");
+    releaseEnter(box);
+    QCOMPARE(shown(drill, u"EtichettaErrati"), QStringLiteral(" 2"));
+    QCOMPARE(box->text(), QStringLiteral("2"));
+    QVERIFY(box->isEnabled());
+    QVERIFY(drill->get<QWidget>(u"ComandoIconaNo")->isVisible());
+    QVERIFY(!drill->get<QWidget>(u"ComandoIconaSi")->isVisible());
+    QCOMPARE(env_->sound().played, QStringList(2, env_->folder() + "/suoni/no.wav"));
+}
+
+void TestWrittenDrill::typedReadings_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("inBox");
+    QTest::addColumn<bool>("right");
+    // The question expects 7.
+    QTest::newRow("leading zero") << "07" << "07" << true;
+    QTest::newRow("comma ends the number") << "7,5" << "7,5" << true;
+    QTest::newRow("letters and signs are dropped") << "a-7 ." << "7" << true;
+    QTest::newRow("starts with a comma") << ",7" << ",7" << false;
+    QTest::newRow("four characters at most") << "00007" << "0000" << false;
+}
+
+void TestWrittenDrill::typedReadings()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, inBox);
+    QFETCH(bool, right);
+    ExerciseFrame* drill = openDrill(*env_, u"Command37", {0.0, 6.5 / 99}); // mode "7", n = 7
+    QCOMPARE(appState().CurrentNumber, std::int16_t(7));
+    typeAnswer(drill->answerBox(), typed);
+    QCOMPARE(drill->answerBox()->text(), inBox);
+    QCOMPARE(appState().CorrectCount, std::int16_t(right ? 1 : 0));
+    QCOMPARE(appState().WrongCount, std::int16_t(right ? 0 : 1));
+}
+
+void TestWrittenDrill::nextQuestionKeepsTheIcon()
+{
+    ExerciseFrame* drill = openDrill(*env_, u"Command38", {0.0, 0.0}); // mode "9", n = 10
+    QCOMPARE(shown(drill, u"EtichettaNumero"), QStringLiteral(" 0 + 10 = "));
+    typeAnswer(drill->answerBox(), "10");
+    env_->random().push({0.0, 0.5});
+    QTest::mouseClick(drill->nextButton(), Qt::LeftButton);
+    QCOMPARE(shown(drill, u"EtichettaNumero"), QStringLiteral(" 44 + 10 = "));
+    QVERIFY(drill->answerBox()->isEnabled());
+    QVERIFY(drill->answerBox()->text().isEmpty());
+    QVERIFY(drill->answerBox()->hasFocus());
+    QVERIFY(!drill->nextButton()->isEnabled());
+    QVERIFY(drill->get<QWidget>(u"ComandoIconaSi")->isVisible());
+}
+
+void TestWrittenDrill::resetThenRight()
+{
+    ExerciseFrame* drill = openDrill(*env_, u"Command37", {0.0, 0.0}); // n = 1
+    typeAnswer(drill->answerBox(), "5");
+    releaseEnter(drill->answerBox());
+    drill->answerBox()->clear();
+    typeAnswer(drill->answerBox(), "1");
+    QCOMPARE(appState().CorrectCount, std::int16_t(1));
+    QCOMPARE(appState().WrongCount, std::int16_t(2));
+    trigger(drill, u"MenuAzzera");
+    QCOMPARE(shown(drill, u"EtichettaEsatti"), QStringLiteral("0"));
+    QCOMPARE(shown(drill, u"EtichettaErrati"), QStringLiteral("0"));
+    QCOMPARE(shown(drill, u"EtichettaNumero"), QStringLiteral(" 0 + 1 = "));
+    env_->random().push({0.0, 0.0});
+    QTest::mouseClick(drill->nextButton(), Qt::LeftButton);
+    typeAnswer(drill->answerBox(), "1");
+    QCOMPARE(shown(drill, u"EtichettaEsatti"), QStringLiteral(" 1"));
+}
+
+void TestWrittenDrill::leavingAsksFirst()
+{
+    ExerciseFrame* drill = openDrill(*env_, u"Command37", {0.0, 0.0});
+    QTest::keyClicks(drill->answerBox(), "4");
+    trigger(drill, u"mnuEsci");
+    QCOMPARE(env_->dialogs().boxes.back().kind, QStringLiteral("question"));
+    QCOMPARE(env_->dialogs().boxes.back().text, appState().commonText(CommonText::ExitQuestion));
+    QCOMPARE(shownScreen(), drill);
+    QCOMPARE(drill->answerBox()->text(), QStringLiteral("4"));
+    env_->dialogs().answers.push_back(true);
+    trigger(drill, u"mnuEsci");
+    Screen* menu = shownScreen();
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("FormMenuNumeri"));
+    QCOMPARE(appState().WrongCount, std::int16_t(0));
+}
+
+void TestWrittenDrill::wordsMode()
+{
+    ExerciseFrame* drill = openDrill(*env_, u"Command6", {0.0, 20.5 / 99}); // mode "1", n = 21
+    QCOMPARE(shown(drill, u"EtichettaNumero"), QStringLiteral("VENTUNO"));
+    typeAnswer(drill->answerBox(), "21");
+    QCOMPARE(appState().CorrectCount, std::int16_t(1));
+}
+
+void TestWrittenDrill::digitsToWords_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("small letters become capitals") << "ventuno" << true;
+    QTest::newRow("spaces around are trimmed") << "  VENTUNO " << true;
+    QTest::newRow("a space inside is wrong") << "VENT UNO" << false;
+    QTest::newRow("another number") << "VENTI" << false;
+}
+
+void TestWrittenDrill::digitsToWords()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    ExerciseFrame* drill = openDrill(*env_, u"Command36", {0.0, 20.5 / 99}); // 21
+    QCOMPARE(drill->objectName(), QStringLiteral("FormScri2"));
+    QCOMPARE(shown(drill, u"EtichettaNumero"), QStringLiteral(" 21"));
+    typeAnswer(drill->answerBox(), typed);
+    QCOMPARE(appState().CorrectCount, std::int16_t(right ? 1 : 0));
+    QCOMPARE(appState().WrongCount, std::int16_t(right ? 0 : 1));
+    QCOMPARE(drill->answerBox()->isEnabled(), !right);
+}
+
+void TestWrittenDrill::largestNumberChooser()
+{
+    ExerciseFrame* drill = openDrill(*env_, u"Command36", {0.0, 0.0});
+    auto* chooser = drill->get<QGroupBox>(u"CorniceNumeroMassimo");
+    QVERIFY(!chooser->isVisible());
+    trigger(drill, u"mnuNumeroMassimo");
+    QVERIFY(chooser->isVisible());
+    QCOMPARE(chooser->pos(), QPoint(0, 0));
+    env_->random().push({0.0, 0.999});
+    drill->get<QRadioButton>(u"OpzioneNumeroMassimo", 1)->click(); // "29"
+    QCOMPARE(appState().MaxNumber, std::int16_t(29));
+    QCOMPARE(appState().CurrentNumber, std::int16_t(29));
+    QVERIFY(!chooser->isVisible());
+    // Choosing the option already selected closes the chooser all the same.
+    trigger(drill, u"mnuNumeroMassimo");
+    drill->get<QRadioButton>(u"OpzioneNumeroMassimo", 1)->click();
+    QVERIFY(!chooser->isVisible());
+}
+
+QTEST_MAIN(TestWrittenDrill)
+#include "test_written_drill.moc"
