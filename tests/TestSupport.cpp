@@ -43,8 +43,24 @@ std::optional<QString> RecordingDialogs::input(const QString& title, const QStri
     return answer;
 }
 
+namespace {
+
+// The offscreen platform warns on every window shown; the warning says nothing about us.
+void quietOffscreenWarnings()
+{
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message.contains(QLatin1String("propagateSizeHints")))
+                return;
+            previous(type, context, message);
+        });
+}
+
+} // namespace
+
 TestEnvironment::TestEnvironment()
 {
+    quietOffscreenWarnings();
     resetAppState();
     auto dialogs = std::make_unique<RecordingDialogs>();
     auto sound = std::make_unique<RecordingSound>();

@@ -1,0 +1,120 @@
+// What a child would feel once the program runs: opening each built screen from its menu,
+// a full-display rescale of the largest screen, text lookups, number words.
+
+#include "Median.h"
+#include "TestSupport.h"
+
+#include "app/AppState.h"
+#include "app/SubMenu.h"
+#include "lang/Catalogue.h"
+#include "ui/Screen.h"
+#include "ui/ScreenFactory.h"
+#include "ui/clsResize.h"
+#include "words/NumberToWords.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSet>
+
+namespace {
+
+template <typename Work>
+double medianMs(int runs, Work work)
+{
+    QList<double> samples;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        samples << timer.nsecsElapsed() / 1e6;
+    }
+    return median(samples);
+}
+
+QStringList builtExerciseScreens()
+{
+    QStringList names;
+    for (const SubMenuDesign* design : {&graphicMenuDesign(), &numbersMenuDesign()}) {
+        for (const SubMenuEntry& entry : design->entries) {
+            const QString target = QString::fromLatin1(entry.target);
+            if (isScreenAvailable(target) && !names.contains(target))
+                names << target;
+        }
+    }
+    return names;
+}
+
+void prepareState()
+{
+    AppState& state = appState();
+    state.MaxNumber = 99;
+    state.WordsLanguage = QStringLiteral("1");
+    state.ExerciseMode = QStringLiteral("1");
+    for (int key = 1; key <= 6; ++key)
+        state.CommonTexts[static_cast<std::size_t>(key - 1)] =
+            GetText(QStringLiteral("%1").arg(key, 4, 10, QLatin1Char('0')));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    openTestScreen(QStringLiteral("FormAvvio")); // registers the screens
+    closeAllScreens();
+    prepareState();
+
+    std::printf("Opening a screen (load, translation, fitting, first question), median of 15:\n");
+    QString largest;
+    qsizetype mostControls = 0;
+    QStringList screens = builtExerciseScreens();
+    screens.removeAll(QStringLiteral("FormMenu"));
+    screens << QStringLiteral("FormMenu") << QStringLiteral("FormMenuGrafici")
+            << QStringLiteral("FormMenuNumeri");
+    for (const QString& name : std::as_const(screens)) {
+        const double ms = medianMs(15, [&] {
+            Screen* screen = openScreen(name);
+            QCoreApplication::processEvents();
+            if (screen->controls().size() > mostControls) {
+                mostControls = screen->controls().size();
+                largest = name;
+            }
+            closeAllScreens();
+        });
+        report(qPrintable("  " + name), ms, "ms");
+    }
+
+    Screen* big = openScreen(largest);
+    QCoreApplication::processEvents();
+    bool small = true;
+    const double resizeMs = medianMs(15, [&] {
+        big->resize(small ? QSize(800, 600) : QSize(1024, 768));
+        small = !small;
+        appState().Fitter->ResizeControls();
+    });
+    report(qPrintable("Full-display rescale of " + largest), resizeMs, "ms");
+    closeAllScreens();
+
+    const double smallText = medianMs(2001, [] { GetText(QStringLiteral("0030")); });
+    QByteArray large = "[Strings]\r\n";
+    while (large.size() <= 200000)
+        large += "; filler line to make a large language file, read by a plain scan\r\n";
+    large += "0030=\"found\"\r\n";
+    env.writeFile(QStringLiteral("Large.lng"), large);
+    appState().CurrentLanguage = QStringLiteral("Large");
+    const double largeText = medianMs(201, [] { GetText(QStringLiteral("0030")); });
+    report("GetText, small language file (aim: under 0.050 ms)", smallText, "ms");
+    report("GetText, large language file (200 KB scan)", largeText, "ms");
+
+    for (int language = 1; language <= 6; ++language) {
+        const double ms = medianMs(51, [language] {
+            for (int n = 0; n <= 999; ++n)
+                NumberToWords(n, language);
+        });
+        report(qPrintable(QStringLiteral("Number words 0 ... 999, language %1").arg(language)), ms,
+               "ms");
+    }
+    return 0;
+}
