@@ -63,6 +63,8 @@ void LabelControl::mouseReleaseEvent(QMouseEvent* event)
 ButtonControl::ButtonControl(QWidget* parent) : QPushButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // Enter on a focused button presses it, so a second Enter after a right answer goes on.
+    setAutoDefault(true);
 }
 
 void ButtonControl::setPicture(const QString& path)

@@ -32,6 +32,13 @@ QString titleOrDefault(const QString& title)
     return title.isEmpty() ? QApplication::applicationDisplayName() : title;
 }
 
+// Texts keep the CR LF line ends they were built with; the label wants plain line feeds.
+QString forDisplay(const QString& text)
+{
+    QString shown = text;
+    return shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
 QFont boxFont()
 {
     QFont font = QApplication::font();
@@ -43,14 +50,14 @@ QFont boxFont()
 
 void WidgetDialogs::message(Icon icon, const QString& title, const QString& text)
 {
-    QMessageBox box(toQt(icon), titleOrDefault(title), text, QMessageBox::Ok);
+    QMessageBox box(toQt(icon), titleOrDefault(title), forDisplay(text), QMessageBox::Ok);
     box.setFont(boxFont());
     box.exec();
 }
 
 bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, titleOrDefault(title), text,
+    QMessageBox box(QMessageBox::Question, titleOrDefault(title), forDisplay(text),
                     QMessageBox::Yes | QMessageBox::No);
     box.setFont(boxFont());
     box.setDefaultButton(QMessageBox::No);
@@ -63,7 +70,7 @@ std::optional<QString> WidgetDialogs::input(const QString& title, const QString&
     QInputDialog box;
     box.setFont(boxFont());
     box.setWindowTitle(titleOrDefault(title));
-    box.setLabelText(prompt);
+    box.setLabelText(forDisplay(prompt));
     box.setTextValue(proposed);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
