@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "app/AppState.h"
+#include "app/Startup.h"
 #include "app/SubMenu.h"
 #include "lang/Catalogue.h"
 #include "ui/Screen.h"
@@ -18,8 +19,7 @@
 
 namespace {
 
-template <typename Work>
-double medianMs(int runs, Work work)
+template <typename Work> double medianMs(int runs, Work work)
 {
     QList<double> samples;
     for (int i = 0; i < runs; ++i) {
@@ -50,9 +50,7 @@ void prepareState()
     state.MaxNumber = 99;
     state.WordsLanguage = QStringLiteral("1");
     state.ExerciseMode = QStringLiteral("1");
-    for (int key = 1; key <= 6; ++key)
-        state.CommonTexts[static_cast<std::size_t>(key - 1)] =
-            GetText(QStringLiteral("%1").arg(key, 4, 10, QLatin1Char('0')));
+    readCommonTexts();
 }
 
 } // namespace

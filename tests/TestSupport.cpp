@@ -3,8 +3,8 @@
 #include "app/AppState.h"
 #include "app/ExerciseFrame.h"
 #include "app/Feedback.h"
-#include "ui/Twips.h"
 #include "app/ProgramFolder.h"
+#include "ui/Twips.h"
 
 #include "app/Startup.h"
 #include "ui/Screen.h"

@@ -4,8 +4,8 @@
 #include "app/Sound.h"
 #include "ui/Dialogs.h"
 
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
 #include <memory>
@@ -29,8 +29,8 @@ public:
                                  const QString& proposed) override;
 
     std::vector<Box> boxes;
-    std::deque<bool> answers;                    // for askYesNo
-    std::deque<QString> inputs;                  // for input; a null QString() cancels
+    std::deque<bool> answers;   // for askYesNo
+    std::deque<QString> inputs; // for input; a null QString() cancels
 };
 
 class RecordingSound final : public SoundPlayer {

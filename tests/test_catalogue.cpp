@@ -12,8 +12,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 // Appends a filler comment line so that the file has exactly `size` bytes (0: as it is).
 QByteArray paddedTo(const QByteArray& text, qsizetype size)
@@ -35,8 +34,7 @@ const QByteArray SettingEnglish = "[Language]\r\nCurrentLanguage=English\r\n";
 
 } // namespace
 
-class TestCatalogue : public QObject
-{
+class TestCatalogue : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

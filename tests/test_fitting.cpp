@@ -20,8 +20,11 @@ std::unique_ptr<Screen> makeScreen()
     const ControlSpec specs[] = {
         {.kind = ControlKind::TextBox, .name = "Text1", .place = {2640, 3240, 3135, 1575}},
         {.kind = ControlKind::Panel, .name = "Pannello", .place = {300, 300, 3000, 1500}},
-        {.kind = ControlKind::Label, .name = "Dentro", .caption = "0",
-         .place = {600, 300, 900, 600}, .container = "Pannello"},
+        {.kind = ControlKind::Label,
+         .name = "Dentro",
+         .caption = "0",
+         .place = {600, 300, 900, 600},
+         .container = "Pannello"},
     };
     screen->buildAll(specs);
     auto* line = new LineControl(screen->canvas());
@@ -196,21 +199,27 @@ void TestFitting::sizeFormToScreenCentresAtPercent()
     compareRect(placed, {1920, 1440, 11520, 8640});
     // Captured at the design size before the screen was resized.
     QCOMPARE(fitter.designWidth(), 9510);
-    compareRect(twipsGeometry(screen->get<QWidget>(u"Text1")),
-                {2640 * 11520.0 / 9510, 3240 * 8640.0 / 6510, 3135 * 11520.0 / 9510,
-                 1575 * 8640.0 / 6510});
+    compareRect(
+        twipsGeometry(screen->get<QWidget>(u"Text1")),
+        {2640 * 11520.0 / 9510, 3240 * 8640.0 / 6510, 3135 * 11520.0 / 9510, 1575 * 8640.0 / 6510});
 }
 
 void TestFitting::ruleFromTag_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("rule");
-    QTest::newRow("empty") << "" << "LTWH";
-    QTest::newRow("no at sign") << "LT" << "LTWH";
-    QTest::newRow("at sign alone") << "@" << "";
-    QTest::newRow("capitals") << "@L,T" << "LT";
-    QTest::newRow("small letters") << "@w" << "W";
-    QTest::newRow("all") << "@L,T,W,H" << "LTWH";
+    QTest::newRow("empty") << ""
+                           << "LTWH";
+    QTest::newRow("no at sign") << "LT"
+                                << "LTWH";
+    QTest::newRow("at sign alone") << "@"
+                                   << "";
+    QTest::newRow("capitals") << "@L,T"
+                              << "LT";
+    QTest::newRow("small letters") << "@w"
+                                   << "W";
+    QTest::newRow("all") << "@L,T,W,H"
+                         << "LTWH";
 }
 
 void TestFitting::ruleFromTag()

@@ -102,8 +102,8 @@ void TestMenus::languageItems_data()
     QTest::newRow("sorted, current checked")
         << QStringList{"Italian.lng", "English.lng", "Deutsch.lng"} << "English"
         << QStringList{"Deutsch", "English*", "Italian"};
-    QTest::newRow("capitalised extension") << QStringList{"Italian.LNG"} << "Italian"
-                                           << QStringList{"Italian*"};
+    QTest::newRow("capitalised extension")
+        << QStringList{"Italian.LNG"} << "Italian" << QStringList{"Italian*"};
     QTest::newRow("setting in another case")
         << QStringList{"Italian.lng"} << "italian" << QStringList{"Italian"};
     QTest::newRow("setting names no file")

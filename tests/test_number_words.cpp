@@ -5,8 +5,7 @@
 
 #include <array>
 
-namespace
-{
+namespace {
 
 constexpr std::array<const char*, 6> LanguageNames = {"Italian", "English", "French",
                                                       "German",  "Spanish", "Albanian"};
@@ -58,8 +57,7 @@ const WorkedRow WorkedResults[] = {
 
 } // namespace
 
-class TestNumberWords : public QObject
-{
+class TestNumberWords : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

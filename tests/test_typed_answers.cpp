@@ -3,8 +3,7 @@
 
 #include <QTest>
 
-class TestTypedAnswers : public QObject
-{
+class TestTypedAnswers : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

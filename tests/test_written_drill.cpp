@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ExerciseFrame.h"
+#include "app/Startup.h"
 #include "lang/Catalogue.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
@@ -25,9 +26,15 @@ ExerciseFrame* openDrill(TestEnvironment& env, const char16_t* menuButton,
     return qobject_cast<ExerciseFrame*>(shownScreen());
 }
 
-QString shown(Screen* screen, const char16_t* name) { return caption(screen->control(name)); }
+QString shown(Screen* screen, const char16_t* name)
+{
+    return caption(screen->control(name));
+}
 
-void trigger(Screen* screen, const char16_t* menu) { screen->get<QAction>(menu)->trigger(); }
+void trigger(Screen* screen, const char16_t* menu)
+{
+    screen->get<QAction>(menu)->trigger();
+}
 
 } // namespace
 
@@ -62,9 +69,7 @@ void TestWrittenDrill::init()
     state.MaxNumber = 99;
     state.SoundsOn = kTrue;
     state.WordsLanguage = QStringLiteral("1");
-    for (int key = 1; key <= 6; ++key)
-        state.CommonTexts[static_cast<std::size_t>(key - 1)] =
-            GetText(QStringLiteral("%1").arg(key, 4, 10, QLatin1Char('0')));
+    readCommonTexts();
 }
 
 void TestWrittenDrill::rightAnswer()
@@ -111,11 +116,16 @@ void TestWrittenDrill::typedReadings_data()
     QTest::addColumn<QString>("inBox");
     QTest::addColumn<bool>("right");
     // The question expects 7.
-    QTest::newRow("leading zero") << "07" << "07" << true;
-    QTest::newRow("comma ends the number") << "7,5" << "7,5" << true;
-    QTest::newRow("letters and signs are dropped") << "a-7 ." << "7" << true;
-    QTest::newRow("starts with a comma") << ",7" << ",7" << false;
-    QTest::newRow("four characters at most") << "00007" << "0000" << false;
+    QTest::newRow("leading zero") << "07"
+                                  << "07" << true;
+    QTest::newRow("comma ends the number") << "7,5"
+                                           << "7,5" << true;
+    QTest::newRow("letters and signs are dropped") << "a-7 ."
+                                                   << "7" << true;
+    QTest::newRow("starts with a comma") << ",7"
+                                         << ",7" << false;
+    QTest::newRow("four characters at most") << "00007"
+                                             << "0000" << false;
 }
 
 void TestWrittenDrill::typedReadings()

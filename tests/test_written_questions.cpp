@@ -4,8 +4,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 // An r whose draw floor(r * span) gives k.
 double at(int k, int span)
@@ -22,8 +21,7 @@ QString bracketKey(const QString& key)
 
 } // namespace
 
-class TestWrittenQuestions : public QObject
-{
+class TestWrittenQuestions : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

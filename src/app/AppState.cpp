@@ -8,4 +8,7 @@ AppState& appState()
     return state;
 }
 
-void resetAppState() { appState() = AppState{}; }
+void resetAppState()
+{
+    appState() = AppState{};
+}

@@ -18,7 +18,10 @@
 
 namespace {
 
-constexpr FontSpec kArial(double points) { return {"Arial", points, true}; }
+constexpr FontSpec kArial(double points)
+{
+    return {"Arial", points, true};
+}
 const QString kMenuSpaces = QStringLiteral("        ");
 
 double& pauseScale()
@@ -64,9 +67,15 @@ void ExerciseFrame::buildFrame(const Places& places, const std::function<void()>
             this, &ExerciseFrame::LeaveScreen);
 
     buildScorePanel(places.scorePanel);
-    build({.kind = ControlKind::Button, .name = "BottoneAvanti", .caption = "avanti",
-           .font = kArial(14.25), .place = places.nextButton, .hidden = places.nextHidden,
-           .disabled = true, .picture = "avanti.png", .handPointer = true});
+    build({.kind = ControlKind::Button,
+           .name = "BottoneAvanti",
+           .caption = "avanti",
+           .font = kArial(14.25),
+           .place = places.nextButton,
+           .hidden = places.nextHidden,
+           .disabled = true,
+           .picture = "avanti.png",
+           .handPointer = true});
     connect(nextButton(), &QPushButton::clicked, this, &ExerciseFrame::NextQuestion);
     if (variant_.maxNumberMenu)
         buildMaxNumberChooser(places.maxNumberFrame);
@@ -80,33 +89,57 @@ void ExerciseFrame::buildScorePanel(const TwipsRect& place)
     const Align captionAlign = wide ? Align::Right : Align::Centre;
     const ControlSpec specs[] = {
         {.kind = ControlKind::Panel, .name = "PicturesattiErrati", .place = place},
-        {.kind = ControlKind::Image, .name = "ComandoIconaSi", .place = icons, .picture = "si.png",
+        {.kind = ControlKind::Image,
+         .name = "ComandoIconaSi",
+         .place = icons,
+         .picture = "si.png",
          .container = "PicturesattiErrati"},
-        {.kind = ControlKind::Image, .name = "ComandoIconaNo", .place = icons, .hidden = true,
-         .picture = "no.png", .container = "PicturesattiErrati"},
-        {.kind = ControlKind::Label, .name = "LabelEST", .caption = "Esatti", .font = kArial(12),
+        {.kind = ControlKind::Image,
+         .name = "ComandoIconaNo",
+         .place = icons,
+         .hidden = true,
+         .picture = "no.png",
+         .container = "PicturesattiErrati"},
+        {.kind = ControlKind::Label,
+         .name = "LabelEST",
+         .caption = "Esatti",
+         .font = kArial(12),
          .place = wide ? TwipsRect{1200, 360, 1215, 375} : TwipsRect{120, estTop, 1215, 375},
-         .align = captionAlign, .container = "PicturesattiErrati"},
-        {.kind = ControlKind::Label, .name = "EtichettaEsatti", .caption = "0",
+         .align = captionAlign,
+         .container = "PicturesattiErrati"},
+        {.kind = ControlKind::Label,
+         .name = "EtichettaEsatti",
+         .caption = "0",
          .font = kArial(20.25),
          .place = wide ? TwipsRect{2520, 240, 615, 615} : TwipsRect{1440, 1080, 615, 615},
-         .align = Align::Right, .container = "PicturesattiErrati"},
-        {.kind = ControlKind::Label, .name = "Labelert", .caption = "Errati", .font = kArial(12),
+         .align = Align::Right,
+         .container = "PicturesattiErrati"},
+        {.kind = ControlKind::Label,
+         .name = "Labelert",
+         .caption = "Errati",
+         .font = kArial(12),
          .place = wide ? TwipsRect{3240, 360, 1215, 405} : TwipsRect{120, 1710, 1215, 495},
-         .align = captionAlign, .container = "PicturesattiErrati"},
-        {.kind = ControlKind::Label, .name = "EtichettaErrati", .caption = "0",
+         .align = captionAlign,
+         .container = "PicturesattiErrati"},
+        {.kind = ControlKind::Label,
+         .name = "EtichettaErrati",
+         .caption = "0",
          .font = kArial(20.25),
          .place = wide ? TwipsRect{4680, 240, 615, 615} : TwipsRect{1440, 1605, 615, 615},
-         .align = Align::Right, .container = "PicturesattiErrati"},
+         .align = Align::Right,
+         .container = "PicturesattiErrati"},
     };
     buildAll(specs);
 }
 
 void ExerciseFrame::buildMaxNumberChooser(const TwipsRect& place)
 {
-    build({.kind = ControlKind::Frame, .name = "CorniceNumeroMassimo",
-           .caption = "Scegli il numero massimo entro il quale lavorare", .font = kArial(14.25),
-           .place = {place.left, place.top, 11355, 7890}, .hidden = true});
+    build({.kind = ControlKind::Frame,
+           .name = "CorniceNumeroMassimo",
+           .caption = "Scegli il numero massimo entro il quale lavorare",
+           .font = kArial(14.25),
+           .place = {place.left, place.top, 11355, 7890},
+           .hidden = true});
     static constexpr double columns[] = {630, 2625, 4830};
     static constexpr double rows[] = {1260, 2100, 3045};
     for (int i = 0; i < 9; ++i) {
@@ -115,11 +148,14 @@ void ExerciseFrame::buildMaxNumberChooser(const TwipsRect& place)
         // The first two rows of the third column sit a little lower.
         const double top = column == 2 && row < 2 ? rows[row] + 105 : rows[row];
         const QByteArray caption = QByteArray::number(19 + 10 * i);
-        auto* option = qobject_cast<QRadioButton*>(
-            build({.kind = ControlKind::Option, .name = "OpzioneNumeroMassimo", .index = i,
-                   .caption = caption.constData(), .font = kArial(20.25),
-                   .place = {columns[column], top, 1590, 330},
-                   .container = "CorniceNumeroMassimo"}));
+        auto* option =
+            qobject_cast<QRadioButton*>(build({.kind = ControlKind::Option,
+                                               .name = "OpzioneNumeroMassimo",
+                                               .index = i,
+                                               .caption = caption.constData(),
+                                               .font = kArial(20.25),
+                                               .place = {columns[column], top, 1590, 330},
+                                               .container = "CorniceNumeroMassimo"}));
         // Clicking the option already selected also counts as a choice, so the chooser can
         // always be closed.
         connect(option, &QRadioButton::clicked, this, [this, i] { chooseMaxNumber(i); });
@@ -128,13 +164,7 @@ void ExerciseFrame::buildMaxNumberChooser(const TwipsRect& place)
 
 void ExerciseFrame::showMaxNumberChooser()
 {
-    auto* frame = get<QGroupBox>(u"CorniceNumeroMassimo");
-    TwipsRect rect = twipsGeometry(frame);
-    rect.left = 0;
-    rect.top = 0;
-    setTwipsGeometry(frame, rect);
-    frame->show();
-    frame->raise();
+    showOverScreen(get<QWidget>(u"CorniceNumeroMassimo"));
 }
 
 void ExerciseFrame::chooseMaxNumber(int index)
@@ -188,7 +218,10 @@ void ExerciseFrame::resetCounters()
     setCaption(control(u"EtichettaErrati"), QStringLiteral("0"));
 }
 
-ButtonControl* ExerciseFrame::nextButton() const { return get<ButtonControl>(u"BottoneAvanti"); }
+ButtonControl* ExerciseFrame::nextButton() const
+{
+    return get<ButtonControl>(u"BottoneAvanti");
+}
 
 void ExerciseFrame::showRightIcon(bool right)
 {
@@ -215,6 +248,10 @@ void ExerciseFrame::AcceptAnswer()
     PlaySuccessSound();
     nextButton()->setEnabled(true);
     if (answerBox_) {
+        // Disabling a focused box passes the focus on; where it must not land on "avanti",
+        // let it go first.
+        if (!focusNextOnRight_)
+            answerBox_->clearFocus();
         answerBox_->setEnabled(false);
         if (focusNextOnRight_)
             nextButton()->setFocus();
@@ -240,7 +277,10 @@ void ExerciseFrame::NextQuestion()
         answerBox_->setFocus();
 }
 
-void ExerciseFrame::ResetScore() { resetCounters(); }
+void ExerciseFrame::ResetScore()
+{
+    resetCounters();
+}
 
 void ExerciseFrame::LeaveScreen()
 {
@@ -272,4 +312,7 @@ void pausa(double seconds)
     QCoreApplication::processEvents();
 }
 
-void setPauseScale(double scale) { pauseScale() = scale; }
+void setPauseScale(double scale)
+{
+    pauseScale() = scale;
+}

@@ -53,7 +53,10 @@ void PlayFailureSound()
     playSound(QStringLiteral("no.wav"));
 }
 
-QColor RandomBackColour() { return QColor(kBackColours[static_cast<std::size_t>(randomBelow(18))]); }
+QColor RandomBackColour()
+{
+    return QColor(kBackColours[static_cast<std::size_t>(randomBelow(18))]);
+}
 
 QString infoBoxText()
 {
@@ -68,7 +71,10 @@ QString infoBoxText()
     return kCredits + texts;
 }
 
-void ShowInfoBox() { dialogs().message(Dialogs::Icon::Information, BoxTitle, infoBoxText()); }
+void ShowInfoBox()
+{
+    dialogs().message(Dialogs::Icon::Information, BoxTitle, infoBoxText());
+}
 
 void ConfirmQuit()
 {
@@ -78,4 +84,7 @@ void ConfirmQuit()
     quitHandler()();
 }
 
-void setQuitHandler(std::function<void()> handler) { quitHandler() = std::move(handler); }
+void setQuitHandler(std::function<void()> handler)
+{
+    quitHandler() = std::move(handler);
+}

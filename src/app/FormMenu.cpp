@@ -16,19 +16,43 @@
 
 namespace {
 
-constexpr FontSpec kArial(double points) { return {"Arial", points, true}; }
+constexpr FontSpec kArial(double points)
+{
+    return {"Arial", points, true};
+}
 
 const ControlSpec kControls[] = {
-    {.kind = ControlKind::Button, .name = "Command2", .caption = "Esercizi con supporto grafico",
-     .font = kArial(15.75), .place = {2160, 120, 4500, 915}, .handPointer = true},
-    {.kind = ControlKind::Button, .name = "Command3", .caption = "Esercizi con solo numeri",
-     .font = kArial(15.75), .place = {2160, 1200, 4500, 915}, .handPointer = true},
-    {.kind = ControlKind::Button, .name = "Command4", .caption = "Scegli il numero massimo",
-     .font = kArial(15.75), .place = {2160, 2280, 4500, 915}, .handPointer = true},
-    {.kind = ControlKind::CheckBox, .name = "Check1", .caption = "Suoni attivati",
-     .font = kArial(12), .place = {3240, 3720, 2535, 375}, .handPointer = true},
-    {.kind = ControlKind::Button, .name = "Command1", .caption = "Esci", .font = kArial(14.25),
-     .place = {2160, 4800, 4500, 1035}, .picture = "esci.png", .handPointer = true},
+    {.kind = ControlKind::Button,
+     .name = "Command2",
+     .caption = "Esercizi con supporto grafico",
+     .font = kArial(15.75),
+     .place = {2160, 120, 4500, 915},
+     .handPointer = true},
+    {.kind = ControlKind::Button,
+     .name = "Command3",
+     .caption = "Esercizi con solo numeri",
+     .font = kArial(15.75),
+     .place = {2160, 1200, 4500, 915},
+     .handPointer = true},
+    {.kind = ControlKind::Button,
+     .name = "Command4",
+     .caption = "Scegli il numero massimo",
+     .font = kArial(15.75),
+     .place = {2160, 2280, 4500, 915},
+     .handPointer = true},
+    {.kind = ControlKind::CheckBox,
+     .name = "Check1",
+     .caption = "Suoni attivati",
+     .font = kArial(12),
+     .place = {3240, 3720, 2535, 375},
+     .handPointer = true},
+    {.kind = ControlKind::Button,
+     .name = "Command1",
+     .caption = "Esci",
+     .font = kArial(14.25),
+     .place = {2160, 4800, 4500, 1035},
+     .picture = "esci.png",
+     .handPointer = true},
 };
 
 } // namespace
@@ -59,7 +83,10 @@ FormMenu::FormMenu() : Screen(QStringLiteral("FormMenu"), 8940, 6195)
     connect(get<QPushButton>(u"Command1"), &QPushButton::clicked, this, [] { ConfirmQuit(); });
 }
 
-void FormMenu::MLSFillMenuLanguages() { languages_->MLSFillMenuLanguages(); }
+void FormMenu::MLSFillMenuLanguages()
+{
+    languages_->MLSFillMenuLanguages();
+}
 
 void FormMenu::load()
 {
@@ -71,13 +98,16 @@ void FormMenu::load()
     sounds->setChecked(appState().SoundsOn != kFalse);
 }
 
-void FormMenu::activate() { activateMenuScreen(this); }
+void FormMenu::activate()
+{
+    activateMenuScreen(this);
+}
 
 void FormMenu::askMaxNumber()
 {
     AppState& state = appState();
-    const std::optional<QString> typed =
-        dialogs().input(BoxTitle, GetText(QStringLiteral("0029")), QString::number(state.MaxNumber));
+    const std::optional<QString> typed = dialogs().input(BoxTitle, GetText(QStringLiteral("0029")),
+                                                         QString::number(state.MaxNumber));
     const double value = LeadingNumber(typed.value_or(QString()));
     // Halves go to the even neighbour; a value that would round to 19 or 100 is out of range.
     const double rounded = std::nearbyint(value);

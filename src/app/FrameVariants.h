@@ -15,8 +15,8 @@ struct FrameVariant {
     ScoreLayout layout;
     Moment firstQuestion;
     Moment counters;
-    bool reseed = false;         // the random generator seeded again at load
-    bool maxNumberTo99 = false;  // MaxNumber set back to 99 at load
+    bool reseed = false;        // the random generator seeded again at load
+    bool maxNumberTo99 = false; // MaxNumber set back to 99 at load
     bool randomBackgroundAtLoad = false;
     bool raisedRightCaption = false; // LabelEST 15 twips higher in the tall panel
 };

@@ -2,8 +2,7 @@
 
 #include <QByteArray>
 
-namespace
-{
+namespace {
 
 bool isSkipped(QChar c)
 {

@@ -36,7 +36,10 @@ QString programFolder()
     return detected;
 }
 
-void setProgramFolder(const QString& folder) { overridden() = folder; }
+void setProgramFolder(const QString& folder)
+{
+    overridden() = folder;
+}
 
 QString programFile(const QString& fileName)
 {

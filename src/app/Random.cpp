@@ -19,9 +19,15 @@ double canonical(std::mt19937_64& engine)
 
 } // namespace
 
-ClockSeededRandom::ClockSeededRandom() { reseed(); }
+ClockSeededRandom::ClockSeededRandom()
+{
+    reseed();
+}
 
-double ClockSeededRandom::next() { return canonical(engine_); }
+double ClockSeededRandom::next()
+{
+    return canonical(engine_);
+}
 
 void ClockSeededRandom::reseed()
 {
@@ -45,7 +51,10 @@ double ScriptedRandom::next()
     return value;
 }
 
-RandomSource& randomSource() { return *current(); }
+RandomSource& randomSource()
+{
+    return *current();
+}
 
 std::unique_ptr<RandomSource> setRandomSource(std::unique_ptr<RandomSource> source)
 {
@@ -54,11 +63,16 @@ std::unique_ptr<RandomSource> setRandomSource(std::unique_ptr<RandomSource> sour
     return previous;
 }
 
-double Rnd() { return randomSource().next(); }
+double Rnd()
+{
+    return randomSource().next();
+}
 
 int randomBelow(int n)
 {
+    // The draw is taken even when there is nothing to choose, as Int(Rnd * n) would.
+    const double r = Rnd();
     if (n <= 0)
         return 0;
-    return static_cast<int>(std::floor(Rnd() * n));
+    return static_cast<int>(std::floor(r * n));
 }

@@ -45,5 +45,5 @@ std::unique_ptr<RandomSource> setRandomSource(std::unique_ptr<RandomSource> sour
 
 // A fresh r in [0, 1).
 double Rnd();
-// floor(r * n) for a fresh r: a whole number from 0 to n - 1 (0 when n <= 0).
+// floor(r * n) for a fresh r: a whole number from 0 to n - 1 (0 when n <= 0, still taking r).
 int randomBelow(int n);

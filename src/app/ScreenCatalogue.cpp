@@ -2,7 +2,12 @@
 #include "app/FormMenu.h"
 #include "app/Startup.h"
 #include "app/SubMenu.h"
+#include "drills/ComparisonDrill.h"
+#include "drills/OrderingDrill.h"
 #include "drills/WrittenDrill.h"
+#include "graphic/HundredFind.h"
+#include "graphic/HundredMoves.h"
+#include "graphic/NumberLine.h"
 #include "ui/ScreenFactory.h"
 
 // Every screen the program can open, by name. A menu button whose screen is not listed
@@ -11,8 +16,21 @@ void registerAllScreens()
 {
     registerScreen(QStringLiteral("FormAvvio"), [] { return new FormAvvio; });
     registerScreen(QStringLiteral("FormMenu"), [] { return new FormMenu; });
-    registerScreen(QStringLiteral("FormMenuGrafici"), [] { return new SubMenu(graphicMenuDesign()); });
-    registerScreen(QStringLiteral("FormMenuNumeri"), [] { return new SubMenu(numbersMenuDesign()); });
+    registerScreen(QStringLiteral("FormMenuGrafici"),
+                   [] { return new SubMenu(graphicMenuDesign()); });
+    registerScreen(QStringLiteral("FormMenuNumeri"),
+                   [] { return new SubMenu(numbersMenuDesign()); });
     registerScreen(QStringLiteral("FormScri"), [] { return new FormScri; });
     registerScreen(QStringLiteral("FormScri2"), [] { return new FormScri2; });
+    registerScreen(QStringLiteral("FormMM"), [] { return new FormMM; });
+    registerScreen(QStringLiteral("FormOrd"), [] { return new FormOrd; });
+    registerScreen(QStringLiteral("FormGradi20"), [] { return new FormGradi20; });
+    registerScreen(QStringLiteral("FormGradi20bis"), [] { return new FormGradi20bis; });
+    registerScreen(QStringLiteral("Form100Trova"), [] { return new Form100Trova; });
+    registerScreen(QStringLiteral("Form100Ricon"), [] { return new Form100Ricon; });
+    registerScreen(QStringLiteral("Form100"), [] { return new Form100; });
+    registerScreen(QStringLiteral("Form100a"), [] { return new Form100a; });
+    registerScreen(QStringLiteral("Form100b"), [] { return new Form100b; });
+    registerScreen(QStringLiteral("Form100c"), [] { return new Form100c; });
+    registerScreen(QStringLiteral("Form100d"), [] { return new Form100d; });
 }

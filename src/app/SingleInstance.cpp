@@ -14,7 +14,10 @@ SingleInstance::SingleInstance(const QString& lockPath)
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::isFirst() const { return first_; }
+bool SingleInstance::isFirst() const
+{
+    return first_;
+}
 
 QString SingleInstance::defaultLockPath()
 {

@@ -49,7 +49,10 @@ std::unique_ptr<SoundPlayer>& current()
 
 } // namespace
 
-SoundPlayer& soundPlayer() { return *current(); }
+SoundPlayer& soundPlayer()
+{
+    return *current();
+}
 
 std::unique_ptr<SoundPlayer> setSoundPlayer(std::unique_ptr<SoundPlayer> replacement)
 {

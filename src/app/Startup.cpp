@@ -69,8 +69,13 @@ bool StartProgram()
     SelectWordsLanguage();
     state.MaxNumber = 99;
     openScreen(QStringLiteral("FormAvvio"));
-    for (int key = 1; key <= 6; ++key)
-        state.CommonTexts[static_cast<std::size_t>(key - 1)] =
-            GetText(QStringLiteral("%1").arg(key, 4, 10, QLatin1Char('0')));
+    readCommonTexts();
     return true;
+}
+
+void readCommonTexts()
+{
+    for (int key = 1; key <= 6; ++key)
+        appState().CommonTexts[static_cast<std::size_t>(key - 1)] =
+            GetText(QStringLiteral("%1").arg(key, 4, 10, QLatin1Char('0')));
 }

@@ -80,29 +80,40 @@ constexpr SubMenuEntry kNumbersEntries[] = {
     {"Command1", 6120, 5520, "Torna al menù generale", "FormMenu"},
 };
 
-const SubMenuDesign kGraphicMenu = {"FormMenuGrafici", 10830, 7560, 3000, 495,
+const SubMenuDesign kGraphicMenu = {"FormMenuGrafici", 10830,         7560, 3000, 495,
                                     kGraphicEntries,   kGraphicLabels};
 const SubMenuDesign kNumbersMenu = {"FormMenuNumeri", 9285, 6150, 2800, 495, kNumbersEntries, {}};
 
 } // namespace
 
-const SubMenuDesign& graphicMenuDesign() { return kGraphicMenu; }
-const SubMenuDesign& numbersMenuDesign() { return kNumbersMenu; }
+const SubMenuDesign& graphicMenuDesign()
+{
+    return kGraphicMenu;
+}
+const SubMenuDesign& numbersMenuDesign()
+{
+    return kNumbersMenu;
+}
 
 SubMenu::SubMenu(const SubMenuDesign& design)
     : Screen(QString::fromLatin1(design.name), design.width, design.height)
 {
     setBackground(QColor(0x80FFFF));
     for (const SubMenuLabel& label : design.labels) {
-        build({.kind = ControlKind::Label, .name = label.name, .caption = label.caption,
-               .font = {"Arial", 12, true}, .place = {label.left, label.top, 3000, 375}});
+        build({.kind = ControlKind::Label,
+               .name = label.name,
+               .caption = label.caption,
+               .font = {"Arial", 12, true},
+               .place = {label.left, label.top, 3000, 375}});
     }
     for (const SubMenuEntry& entry : design.entries) {
-        QWidget* button = build({.kind = ControlKind::Button, .name = entry.name,
-                                 .caption = entry.caption, .font = {"Arial", 9.75, true},
-                                 .place = {entry.left, entry.top, design.buttonWidth,
-                                           design.buttonHeight},
-                                 .handPointer = true});
+        QWidget* button =
+            build({.kind = ControlKind::Button,
+                   .name = entry.name,
+                   .caption = entry.caption,
+                   .font = {"Arial", 9.75, true},
+                   .place = {entry.left, entry.top, design.buttonWidth, design.buttonHeight},
+                   .handPointer = true});
         button->setEnabled(isScreenAvailable(QString::fromLatin1(entry.target)));
         connect(qobject_cast<QPushButton*>(button), &QPushButton::clicked, this,
                 [this, &entry] { open(entry); });
@@ -115,7 +126,10 @@ void SubMenu::load()
     setBackground(RandomBackColour());
 }
 
-void SubMenu::activate() { activateMenuScreen(this); }
+void SubMenu::activate()
+{
+    activateMenuScreen(this);
+}
 
 void SubMenu::open(const SubMenuEntry& entry)
 {

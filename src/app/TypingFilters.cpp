@@ -1,7 +1,6 @@
 #include "app/TypingFilters.h"
 
-namespace
-{
+namespace {
 
 constexpr int kBackspace = 8;
 

@@ -16,25 +16,47 @@
 
 namespace {
 
-constexpr FontSpec kArial(double points) { return {"Arial", points, true}; }
+constexpr FontSpec kArial(double points)
+{
+    return {"Arial", points, true};
+}
 
-const ControlSpec kScriControls[] = {
-    {.kind = ControlKind::Label, .name = "EtichettaNumero", .caption = "Label3",
-     .font = kArial(26.25), .place = {360, 1800, 8865, 915}},
-    {.kind = ControlKind::TextBox, .name = "Text1", .font = kArial(36),
-     .place = {2640, 3240, 3135, 1575}, .align = Align::Centre, .maxLength = 4},
-    {.kind = ControlKind::Label, .name = "Label3", .caption = "Scrivi il numero in cifre",
-     .font = kArial(12), .place = {2640, 4920, 3015, 615}},
+// Both drills show the question above a big answer box with an instruction below it.
+struct DrillLayout {
+    double answerPoints;
+    TwipsRect answerPlace;
+    int answerLength;
+    const char* instruction;
+    TwipsRect instructionPlace;
 };
 
-const ControlSpec kScri2Controls[] = {
-    {.kind = ControlKind::Label, .name = "EtichettaNumero", .caption = "Label3",
-     .font = kArial(26.25), .place = {360, 1800, 8865, 915}},
-    {.kind = ControlKind::TextBox, .name = "Text1", .font = kArial(18),
-     .place = {600, 3120, 6705, 1440}, .align = Align::Centre, .maxLength = 20},
-    {.kind = ControlKind::Label, .name = "Label3", .caption = "Scrivi il numero in lettere",
-     .font = kArial(12), .place = {600, 4680, 3015, 615}},
-};
+constexpr DrillLayout kScriLayout = {
+    36, {2640, 3240, 3135, 1575}, 4, "Scrivi il numero in cifre", {2640, 4920, 3015, 615}};
+constexpr DrillLayout kScri2Layout = {
+    18, {600, 3120, 6705, 1440}, 20, "Scrivi il numero in lettere", {600, 4680, 3015, 615}};
+
+void buildDrillControls(Screen* screen, const DrillLayout& layout)
+{
+    const ControlSpec specs[] = {
+        {.kind = ControlKind::Label,
+         .name = "EtichettaNumero",
+         .caption = "Label3",
+         .font = kArial(26.25),
+         .place = {360, 1800, 8865, 915}},
+        {.kind = ControlKind::TextBox,
+         .name = "Text1",
+         .font = kArial(layout.answerPoints),
+         .place = layout.answerPlace,
+         .align = Align::Centre,
+         .maxLength = layout.answerLength},
+        {.kind = ControlKind::Label,
+         .name = "Label3",
+         .caption = layout.instruction,
+         .font = kArial(12),
+         .place = layout.instructionPlace},
+    };
+    screen->buildAll(specs);
+}
 
 // Shows a new question: background, expected answer, text, an empty focused answer box.
 void showQuestion(ExerciseFrame* screen, int answer, const QString& caption)
@@ -51,7 +73,7 @@ void showQuestion(ExerciseFrame* screen, int answer, const QString& caption)
 
 FormScri::FormScri() : ExerciseFrame(QStringLiteral("FormScri"), 9510, 6510)
 {
-    buildAll(kScriControls);
+    buildDrillControls(this, kScriLayout);
     buildFrame({.scorePanel = {3120, 120, 5775, 975}, .nextButton = {6240, 5160, 1905, 1095}});
     useAnswerBox(get<TextBoxControl>(u"Text1"), DigitCommaFilter, [this] { checkAnswer(); });
 }
@@ -79,7 +101,7 @@ void FormScri::checkAnswer()
 
 FormScri2::FormScri2() : ExerciseFrame(QStringLiteral("FormScri2"), 9510, 6510)
 {
-    buildAll(kScri2Controls);
+    buildDrillControls(this, kScri2Layout);
     buildFrame({.scorePanel = {2760, 360, 5775, 975},
                 .nextButton = {5760, 5280, 1905, 1095},
                 .maxNumberFrame = {3720, 5640, 11355, 7890}});

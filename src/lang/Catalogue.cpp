@@ -8,8 +8,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace
-{
+namespace {
 
 enum class SettingUse { Read, Write };
 

@@ -6,8 +6,7 @@
 #include <array>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 // Bytes 0x80 to 0x9F of Windows-1252; the five unassigned bytes map to the C1 controls of
 // the same value, as Windows itself does. Every other byte is its Latin-1 character.
@@ -144,8 +143,7 @@ bool isAscii(QStringView text)
 }
 
 // A section or key name as asked for, compared without regard to case with names in a file.
-class WantedName
-{
+class WantedName {
 public:
     WantedName(QStringView name, bool utf8) : name_(name), ascii_(isAscii(name)), utf8_(utf8) {}
 

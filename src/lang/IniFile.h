@@ -12,8 +12,7 @@
 //
 // Files of at most SectionAwareLimit bytes get a section-aware lookup; larger files get a
 // plain line scan that ignores sections and keeps the value's length.
-class IniFile
-{
+class IniFile {
 public:
     static constexpr qsizetype SectionAwareLimit = 64000;
     static constexpr qsizetype MaxValueLength = 511;

@@ -12,8 +12,7 @@
 #include <QDir>
 #include <QMenu>
 
-namespace
-{
+namespace {
 
 const QString kItemName = QStringLiteral("mnuLanguage");
 const QString kItemTag = QStringLiteral("Multi-Language Support");

@@ -9,8 +9,7 @@ class Screen;
 // The language menu of the main menu: one item per language file beside the program, the
 // current language checked, a choice translating the open screens and remembered for the
 // next start.
-class LanguageMenu : public QObject
-{
+class LanguageMenu : public QObject {
     Q_OBJECT
 public:
     // The menu already holds its design item mnuLanguage(0).

@@ -18,8 +18,8 @@ constexpr const char* kIndex = "controlIndex";
 
 bool hasCaption(const QObject* control)
 {
-    return qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QGroupBox*>(control) ||
-           qobject_cast<const QAction*>(control) ||
+    return qobject_cast<const QAbstractButton*>(control) ||
+           qobject_cast<const QGroupBox*>(control) || qobject_cast<const QAction*>(control) ||
            (qobject_cast<const QLabel*>(control) && !qobject_cast<const ImageControl*>(control));
 }
 
@@ -46,7 +46,8 @@ void setCaption(QObject* control, const QString& text)
         group->setTitle(text);
     else if (auto* action = qobject_cast<QAction*>(control))
         action->setText(text);
-    else if (auto* plain = qobject_cast<QLabel*>(control); plain && !qobject_cast<ImageControl*>(control))
+    else if (auto* plain = qobject_cast<QLabel*>(control);
+             plain && !qobject_cast<ImageControl*>(control))
         plain->setText(text);
 }
 
@@ -67,9 +68,15 @@ void setToolTip(QObject* control, const QString& text)
         action->setToolTip(text);
 }
 
-QString tag(const QObject* control) { return control->property(kTag).toString(); }
+QString tag(const QObject* control)
+{
+    return control->property(kTag).toString();
+}
 
-void setTag(QObject* control, const QString& text) { control->setProperty(kTag, text); }
+void setTag(QObject* control, const QString& text)
+{
+    control->setProperty(kTag, text);
+}
 
 int controlIndex(const QObject* control)
 {

@@ -17,11 +17,20 @@ void setBackColour(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
-QColor backColour(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
+QColor backColour(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::Window);
+}
 
-void setTransparent(QWidget* widget) { widget->setAutoFillBackground(false); }
+void setTransparent(QWidget* widget)
+{
+    widget->setAutoFillBackground(false);
+}
 
-QString picturePath(const QString& fileName) { return programFile("pictures/" + fileName); }
+QString picturePath(const QString& fileName)
+{
+    return programFile("pictures/" + fileName);
+}
 
 LabelControl::LabelControl(QWidget* parent) : QLabel(parent)
 {
@@ -80,7 +89,10 @@ void ButtonControl::setBackColour(const QColor& colour)
     setPalette(palette);
 }
 
-QColor ButtonControl::backColour() const { return palette().color(QPalette::Button); }
+QColor ButtonControl::backColour() const
+{
+    return palette().color(QPalette::Button);
+}
 
 void ButtonControl::resizeEvent(QResizeEvent* event)
 {
@@ -138,9 +150,15 @@ PanelControl::PanelControl(QWidget* parent) : QFrame(parent)
     ::setBackColour(this, Qt::white);
 }
 
-ImageControl::ImageControl(QWidget* parent) : QLabel(parent) { setScaledContents(true); }
+ImageControl::ImageControl(QWidget* parent) : QLabel(parent)
+{
+    setScaledContents(true);
+}
 
-void ImageControl::setPicture(const QString& path) { setPixmap(QPixmap(path)); }
+void ImageControl::setPicture(const QString& path)
+{
+    setPixmap(QPixmap(path));
+}
 
 LineControl::LineControl(QWidget* parent) : QWidget(parent)
 {

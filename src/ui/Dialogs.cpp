@@ -77,7 +77,10 @@ std::optional<QString> WidgetDialogs::input(const QString& title, const QString&
     return box.textValue();
 }
 
-Dialogs& dialogs() { return *current(); }
+Dialogs& dialogs()
+{
+    return *current();
+}
 
 std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> replacement)
 {

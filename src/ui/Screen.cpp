@@ -114,9 +114,15 @@ void Screen::applyDesignSize()
     resize(twipsToPixels(designWidth_), twipsToPixels(designHeight_) + menuHeight);
 }
 
-void Screen::load() { translateAndFit(); }
+void Screen::load()
+{
+    translateAndFit();
+}
 
-void Screen::activate() { fillDisplay(); }
+void Screen::activate()
+{
+    fillDisplay();
+}
 
 QObject* Screen::control(QStringView name, int index) const
 {
@@ -162,7 +168,7 @@ void Screen::registerControl(QObject* control, const QString& name, int index)
 QAction* Screen::addMenuEntry(const QString& name, const QString& caption)
 {
     QMenuBar* bar = menuBar();
-    QFont font = bar->font();
+    QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(12);
     font.setBold(true);
     bar->setFont(font);
@@ -195,7 +201,10 @@ void Screen::setBackground(const QColor& colour)
     canvas_->setAutoFillBackground(true);
 }
 
-QColor Screen::background() const { return canvas_->palette().color(QPalette::Window); }
+QColor Screen::background() const
+{
+    return canvas_->palette().color(QPalette::Window);
+}
 
 void Screen::translateAndFit()
 {
@@ -208,8 +217,25 @@ void Screen::translateAndFit()
 
 void Screen::fillDisplay()
 {
+    // A screen with a title bar fills the display with its frame, not with its inner area.
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const double left = (inner.left() - outer.left()) * kTwipsPerPixel;
+    const double top = (inner.top() - outer.top()) * kTwipsPerPixel;
+    const double frameWidth = (outer.width() - inner.width()) * kTwipsPerPixel;
+    const double frameHeight = (outer.height() - inner.height()) * kTwipsPerPixel;
     const QSizeF display = displaySizeTwips();
-    setGeometryTwips({0, 0, display.width(), display.height()});
+    setGeometryTwips({left, top, display.width() - frameWidth, display.height() - frameHeight});
+}
+
+void Screen::showOverScreen(QWidget* frame)
+{
+    TwipsRect rect = twipsGeometry(frame);
+    rect.left = 0;
+    rect.top = 0;
+    setTwipsGeometry(frame, rect);
+    frame->show();
+    frame->raise();
 }
 
 QSizeF Screen::innerSizeTwips() const

@@ -26,8 +26,7 @@ public:
     const QList<QObject*>& controls() const { return controls_; }
     // Case-insensitive name; index -1 for a control outside any array.
     QObject* control(QStringView name, int index = -1) const;
-    template <typename T>
-    T* get(QStringView name, int index = -1) const
+    template <typename T> T* get(QStringView name, int index = -1) const
     {
         return qobject_cast<T*>(control(name, index));
     }
@@ -47,13 +46,16 @@ public:
     void translateAndFit();
     // Top left corner of the display, its whole size.
     void fillDisplay();
+    // Moves a chooser frame to the top left corner and shows it over the screen.
+    void showOverScreen(QWidget* frame);
     QSizeF innerSizeTwips() const;
     TwipsRect geometryTwips() const;
     void setGeometryTwips(const TwipsRect& rect);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // After the fitter has rescaled the controls; screens that place things by their content use it.
+    // After the fitter has rescaled the controls; screens that place things by their content use
+    // it.
     virtual void afterResize() {}
 
 private:

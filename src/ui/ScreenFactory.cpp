@@ -15,9 +15,15 @@ QHash<QString, ScreenMaker>& makers()
 
 } // namespace
 
-void registerScreen(const QString& name, ScreenMaker maker) { makers().insert(name, std::move(maker)); }
+void registerScreen(const QString& name, ScreenMaker maker)
+{
+    makers().insert(name, std::move(maker));
+}
 
-bool isScreenAvailable(const QString& name) { return makers().contains(name); }
+bool isScreenAvailable(const QString& name)
+{
+    return makers().contains(name);
+}
 
 Screen* openScreen(const QString& name)
 {

@@ -15,15 +15,15 @@ struct FontSpec {
 struct ControlSpec {
     ControlKind kind = ControlKind::Label;
     const char* name = "";
-    int index = -1;          // element of a control array when >= 0
+    int index = -1;           // element of a control array when >= 0
     const char* caption = ""; // UTF-8; the text of a text box
     FontSpec font = {};
-    TwipsRect place = {};    // in the container's coordinates
+    TwipsRect place = {}; // in the container's coordinates
     Align align = Align::Left;
-    bool opaque = false;     // labels: window-coloured background instead of transparent
+    bool opaque = false; // labels: window-coloured background instead of transparent
     bool hidden = false;
     bool disabled = false;
-    int maxLength = 0;       // text boxes; 0 = no limit
+    int maxLength = 0;             // text boxes; 0 = no limit
     const char* picture = nullptr; // a file of pictures/
     bool handPointer = false;
     const char* container = nullptr; // name of the panel or frame holding the control

@@ -28,9 +28,15 @@ QSizeF displaySizeTwips()
     return QSizeF(screen->geometry().size()) * kTwipsPerPixel;
 }
 
-void setDisplaySizeTwips(QSizeF size) { fixedDisplay() = size; }
+void setDisplaySizeTwips(QSizeF size)
+{
+    fixedDisplay() = size;
+}
 
-int twipsToPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+int twipsToPixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
 
 TwipsRect twipsGeometry(const QWidget* widget)
 {

@@ -18,9 +18,15 @@ std::int32_t toWholeTwips(double value)
 clsResize::clsResize() = default;
 clsResize::~clsResize() = default;
 
-Screen* clsResize::SourceForm() const { return source_; }
+Screen* clsResize::SourceForm() const
+{
+    return source_;
+}
 
-void clsResize::setSourceForm(Screen* screen) { source_ = screen; }
+void clsResize::setSourceForm(Screen* screen)
+{
+    source_ = screen;
+}
 
 clsResize::Rule clsResize::ruleFromTag(const QString& tag)
 {
@@ -127,4 +133,7 @@ void clsResize::ResizeControls()
     source_->setUpdatesEnabled(wasUpdating);
 }
 
-void clsResize::ReInitialise() { CaptureLayout(); }
+void clsResize::ReInitialise()
+{
+    CaptureLayout();
+}

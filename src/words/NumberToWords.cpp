@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <array>
 
-namespace
-{
+namespace {
 
 enum class Language { Italian = 1, English, French, German, Spanish, Albanian };
 

@@ -1,0 +1,136 @@
+#include "drills/ComparisonDrill.h"
+
+#include "app/AppState.h"
+#include "app/Feedback.h"
+#include "app/Numerals.h"
+#include "app/Random.h"
+#include "ui/ControlText.h"
+#include "ui/Controls.h"
+
+namespace {
+
+constexpr FontSpec kArial(double points)
+{
+    return {"Arial", points, true};
+}
+constexpr int kSignCount = 3;
+
+const ControlSpec kControls[] = {
+    {.kind = ControlKind::Label,
+     .name = "EtNumero",
+     .index = 0,
+     .font = kArial(36),
+     .place = {240, 2160, 2055, 1095},
+     .align = Align::Centre,
+     .opaque = true},
+    {.kind = ControlKind::Label,
+     .name = "EtNumero",
+     .index = 1,
+     .font = kArial(36),
+     .place = {4080, 2160, 2175, 1095},
+     .align = Align::Centre,
+     .opaque = true},
+    {.kind = ControlKind::Label,
+     .name = "Label3",
+     .caption = "Label3",
+     .font = kArial(72),
+     .place = {2400, 1920, 1455, 1815},
+     .align = Align::Centre,
+     .hidden = true},
+    {.kind = ControlKind::Button,
+     .name = "Comando",
+     .index = 0,
+     .caption = ">",
+     .font = kArial(72),
+     .place = {240, 4080, 1695, 1170},
+     .handPointer = true},
+    {.kind = ControlKind::Button,
+     .name = "Comando",
+     .index = 1,
+     .caption = "<",
+     .font = kArial(72),
+     .place = {2430, 4080, 1695, 1170},
+     .handPointer = true},
+    {.kind = ControlKind::Button,
+     .name = "Comando",
+     .index = 2,
+     .caption = "=",
+     .font = kArial(72),
+     .place = {4635, 4080, 1695, 1170},
+     .handPointer = true},
+};
+
+} // namespace
+
+ComparisonQuestion drawComparison(int maxNumber)
+{
+    const int left = randomBelow(maxNumber) + 1;
+    const int right = randomBelow(maxNumber) + 1;
+    return {left, right};
+}
+
+ComparisonSign comparisonSign(int left, int right)
+{
+    if (left > right)
+        return ComparisonSign::Greater;
+    if (left < right)
+        return ComparisonSign::Smaller;
+    return ComparisonSign::Equal;
+}
+
+FormMM::FormMM() : ExerciseFrame(QStringLiteral("FormMM"), 9735, 6060)
+{
+    buildAll(kControls);
+    // The boxes grow with the screen but the type does not: centred, the numbers and the sign
+    // stay on one line and the sign midway between the numbers.
+    for (int i = 0; i < 2; ++i)
+        get<QLabel>(u"EtNumero", i)->setAlignment(Qt::AlignCenter);
+    get<QLabel>(u"Label3")->setAlignment(Qt::AlignCenter);
+    buildFrame({.scorePanel = {2520, 240, 5775, 975}, .nextButton = {7440, 4080, 1905, 1095}});
+    for (int i = 0; i < kSignCount; ++i) {
+        connect(get<ButtonControl>(u"Comando", i), &QPushButton::clicked, this,
+                [this, i] { chooseSign(i); });
+    }
+    // The sign and the buttons are reset before the next question.
+    disconnect(nextButton(), &QPushButton::clicked, this, &ExerciseFrame::NextQuestion);
+    connect(nextButton(), &QPushButton::clicked, this, &FormMM::goOn);
+}
+
+void FormMM::NewQuestion()
+{
+    // The numbers are drawn before the colour.
+    const ComparisonQuestion question = drawComparison(appState().MaxNumber);
+    LeftNumber = static_cast<std::int16_t>(question.left);
+    RightNumber = static_cast<std::int16_t>(question.right);
+    setBackground(RandomBackColour());
+    CorrectSign = static_cast<std::int16_t>(comparisonSign(LeftNumber, RightNumber));
+    setCaption(control(u"EtNumero", 0), GroupedNumeral(LeftNumber));
+    setCaption(control(u"EtNumero", 1), GroupedNumeral(RightNumber));
+}
+
+void FormMM::chooseSign(int index)
+{
+    if (index != CorrectSign) {
+        RejectAnswer();
+        return;
+    }
+    AcceptAnswer();
+    auto* sign = get<QWidget>(u"Label3");
+    setCaption(sign, caption(control(u"Comando", index)));
+    sign->show();
+    setSignButtonsEnabled(false);
+}
+
+void FormMM::goOn()
+{
+    get<QWidget>(u"Label3")->hide();
+    setSignButtonsEnabled(true);
+    nextButton()->setEnabled(false);
+    NewQuestion();
+}
+
+void FormMM::setSignButtonsEnabled(bool on)
+{
+    for (int i = 0; i < kSignCount; ++i)
+        get<QWidget>(u"Comando", i)->setEnabled(on);
+}

@@ -1,0 +1,235 @@
+#include "graphic/HundredFind.h"
+
+#include "app/AppState.h"
+#include "app/Feedback.h"
+#include "app/LeadingNumber.h"
+#include "app/Numerals.h"
+#include "app/TypingFilters.h"
+#include "ui/ControlText.h"
+#include "ui/Controls.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <span>
+
+struct FindDesign {
+    enum class Task { Find, Recognise };
+    struct LevelItem {
+        const char* name;
+        const char* caption;
+        TableLevel level;
+    };
+
+    const char* screen;
+    Task task;
+    std::span<const ControlSpec> controls; // beside the table
+    TwipsRect scorePanel;
+    TwipsRect nextButton;
+    std::span<const LevelItem> levels; // the items of the menu "Tabella"
+};
+
+namespace {
+
+using Task = FindDesign::Task;
+using LevelItem = FindDesign::LevelItem;
+
+constexpr double kWidth = 9240;
+constexpr double kHeight = 6510;
+const QString kTableMenuCaption = QStringLiteral("Tabella          ");
+
+constexpr FontSpec kArial(double points)
+{
+    return {"Arial", points, true};
+}
+
+const ControlSpec kTrovaControls[] = {
+    {.kind = ControlKind::Label,
+     .name = "Label3",
+     .caption = "clicca sul numero",
+     .font = kArial(13.5),
+     .place = {6300, 3255, 2520, 315}},
+    {.kind = ControlKind::Label,
+     .name = "EtichettaNumero",
+     .caption = "Forma il numero",
+     .font = kArial(24),
+     .place = {6825, 3780, 1155, 840}},
+};
+
+const ControlSpec kRiconControls[] = {
+    {.kind = ControlKind::Label,
+     .name = "Label3",
+     .caption = "quale numero è rosso?",
+     .font = kArial(13.5),
+     .place = {6300, 2655, 2625, 735}},
+    {.kind = ControlKind::TextBox,
+     .name = "Text1",
+     .font = kArial(36),
+     .place = {6600, 3360, 1665, 1335},
+     .align = Align::Centre,
+     .maxLength = 4},
+};
+
+const LevelItem kThreeLevels[] = {
+    {"mnuFacile", "facile", TableLevel::Easy},
+    {"mnuMedia", "media", TableLevel::Medium},
+    {"mnuDifficile", "difficile", TableLevel::Hard},
+};
+
+const FindDesign kTrova = {
+    .screen = "Form100Trova",
+    .task = Task::Find,
+    .controls = kTrovaControls,
+    .scorePanel = {6480, 360, 2295, 2175},
+    .nextButton = {6600, 5160, 1905, 1095},
+    .levels = kThreeLevels,
+};
+
+const FindDesign kRicon = {
+    .screen = "Form100Ricon",
+    .task = Task::Recognise,
+    .controls = kRiconControls,
+    .scorePanel = {6600, 240, 2295, 2175},
+    .nextButton = {6720, 5040, 1905, 1095},
+    .levels = std::span(kThreeLevels).subspan(1),
+};
+
+// The level marked at design.
+constexpr TableLevel kDesignLevel = TableLevel::Medium;
+
+} // namespace
+
+HundredFind::HundredFind(const FindDesign& design)
+    : ExerciseFrame(QString::fromLatin1(design.screen), kWidth, kHeight), design_(design),
+      grid_(*this,
+            {.size = HundredGrid::CellSize::Small,
+             .left = 120,
+             .top = 120,
+             .handPointer = design.task == Task::Find},
+            [this](int k) { cellClicked(k); })
+{
+    buildAll(design.controls);
+    buildFrame({.scorePanel = design.scorePanel, .nextButton = design.nextButton}, [this] {
+        QMenu* menu = addMenu(QStringLiteral("mnuTabella"), kTableMenuCaption);
+        auto* group = new QActionGroup(this);
+        for (const LevelItem& item : design_.levels) {
+            QAction* action = addMenuItem(menu, QString::fromLatin1(item.name), -1,
+                                          QString::fromUtf8(item.caption));
+            action->setCheckable(true);
+            action->setChecked(item.level == kDesignLevel);
+            group->addAction(action);
+            connect(action, &QAction::triggered, this, &HundredFind::RiempiTabella);
+            levels_.emplace_back(action, item.level);
+        }
+    });
+    if (design.task == Task::Recognise) {
+        useAnswerBox(get<TextBoxControl>(u"Text1"), DigitCommaFilter,
+                     [this] { checkTypedAnswer(); });
+        // The child looks at the number just revealed; Enter must not already move on.
+        setFocusNextOnRight(false);
+    } else {
+        // The cell found stays disabled until the next question.
+        disconnect(nextButton(), &QPushButton::clicked, this, &ExerciseFrame::NextQuestion);
+        connect(nextButton(), &QPushButton::clicked, this, [this] {
+            grid_.setCellEnabled(appState().CurrentNumber, true);
+            NextQuestion();
+        });
+    }
+}
+
+void HundredFind::activate()
+{
+    fillDisplay();
+    grid_.copyPointer();
+    applyCommonCaptions();
+    resetCounters();
+    AnsweredCount = 0;
+    RiempiTabella();
+    NewQuestion();
+}
+
+TableLevel HundredFind::level() const
+{
+    for (const auto& [action, itemLevel] : levels_) {
+        if (action->isChecked())
+            return itemLevel;
+    }
+    return kDesignLevel;
+}
+
+void HundredFind::RiempiTabella()
+{
+    grid_.label(level());
+}
+
+void HundredFind::Ricomincia()
+{
+    AnsweredCount = 0;
+    grid_.paintAll(CellColour::Normal);
+    RiempiTabella();
+}
+
+bool HundredFind::isEligible(int k) const
+{
+    // A found cell stays excluded whatever its label; a recognised one only while labelled.
+    return design_.task == Task::Find ? !grid_.isRed(k) : !grid_.isLabelled(k);
+}
+
+void HundredFind::NewQuestion()
+{
+    setBackground(RandomBackColour());
+    const auto eligible = [this](int k) { return isEligible(k); };
+    std::optional<int> number = drawTableNumber(eligible, appState().MaxNumber);
+    if (!number) {
+        Ricomincia();
+        number = drawTableNumber(eligible, appState().MaxNumber);
+    }
+    if (!number)
+        return;
+    appState().CurrentNumber = static_cast<std::int16_t>(*number);
+    if (design_.task == Task::Find) {
+        setCaption(control(u"EtichettaNumero"), SpacedNumeral(*number));
+        return;
+    }
+    grid_.paint(*number, CellColour::Red);
+    TextBoxControl* box = answerBox();
+    box->clear();
+    if (box->isEnabled())
+        box->setFocus();
+}
+
+void HundredFind::cellClicked(int k)
+{
+    // The cells of the recognise screen only show the table.
+    if (design_.task != Task::Find)
+        return;
+    if (k != appState().CurrentNumber) {
+        RejectAnswer();
+        return;
+    }
+    grid_.paint(k, CellColour::Red);
+    markAnswered(k);
+    grid_.setCellEnabled(k, false);
+}
+
+void HundredFind::checkTypedAnswer()
+{
+    const int asked = appState().CurrentNumber;
+    if (LeadingNumber(answerBox()->text()) != asked) {
+        RejectAnswer();
+        return;
+    }
+    markAnswered(asked);
+}
+
+void HundredFind::markAnswered(int k)
+{
+    grid_.setLabelled(k, true);
+    AcceptAnswer();
+    if (AnsweredCount++ == 9)
+        Ricomincia();
+}
+
+Form100Trova::Form100Trova() : HundredFind(kTrova) {}
+
+Form100Ricon::Form100Ricon() : HundredFind(kRicon) {}

@@ -1,0 +1,231 @@
+#include "graphic/NumberLine.h"
+
+#include "app/AppState.h"
+#include "app/Feedback.h"
+#include "app/LeadingNumber.h"
+#include "app/Numerals.h"
+#include "app/TypingFilters.h"
+#include "ui/ControlText.h"
+
+namespace {
+
+constexpr FontSpec kArial(double points)
+{
+    return {"Arial", points, true};
+}
+
+constexpr double kDesignWidth = 9450;
+constexpr double kDesignHeight = 6510;
+constexpr double kAxisLeft = 525;
+constexpr double kAxisRight = 8925;
+constexpr double kAxisY = 3885;
+constexpr double kTickStep = 420;
+constexpr double kTickTop = 3570;
+constexpr int kLineWidth = 3;
+constexpr int kTicksPerLine = 5;
+const QColor kBackground(0xC000C0);
+const QColor kBlack(Qt::black);
+const QColor kRed(0xFF0000);
+
+bool isTen(int tick)
+{
+    return tick % 10 == 0;
+}
+
+} // namespace
+
+struct NumberLineDesign {
+    const char* screen;
+    LineKind kind;
+    double tensTickTop;
+    FontSpec tensFont;
+    double tensLabelTop;
+    FontSpec otherFont;
+    double otherLabelTop;
+    TwipsRect answerBox;
+    TwipsRect nextButton;
+    TwipsRect scorePanel;
+};
+
+namespace {
+
+const NumberLineDesign kGradi20 = {
+    .screen = "FormGradi20",
+    .kind = LineKind::FixedTens,
+    .tensTickTop = 3360,
+    .tensFont = kArial(18),
+    .tensLabelTop = 2835,
+    .otherFont = kArial(12),
+    .otherLabelTop = 3255,
+    .answerBox = {3255, 4620, 2955, 1065},
+    .nextButton = {6960, 4680, 1905, 975},
+    .scorePanel = {2280, 360, 5775, 975},
+};
+
+const NumberLineDesign kGradi20bis = {
+    .screen = "FormGradi20bis",
+    .kind = LineKind::FreeStart,
+    .tensTickTop = kTickTop,
+    .tensFont = kArial(15.75),
+    .tensLabelTop = 3150,
+    .otherFont = kArial(15.75),
+    .otherLabelTop = 3255,
+    .answerBox = {2055, 4740, 2955, 1065},
+    .nextButton = {5760, 4800, 1905, 975},
+    .scorePanel = {1080, 480, 5775, 975},
+};
+
+} // namespace
+
+NumberLine::NumberLine(const NumberLineDesign& design)
+    : ExerciseFrame(QString::fromLatin1(design.screen), kDesignWidth, kDesignHeight),
+      design_(design)
+{
+    auto* axis = new LineControl(canvas());
+    axis->setLineWidth(kLineWidth);
+    axis->setEnds({kAxisLeft, kAxisY, kAxisRight, kAxisY});
+    registerControl(axis, QStringLiteral("Line1"));
+
+    for (int k = 0; k < kTickCount; ++k) {
+        auto* tick = new LineControl(canvas());
+        const double x = kAxisLeft + kTickStep * k;
+        tick->setLineWidth(kLineWidth);
+        tick->setEnds({x, isTen(k) ? design.tensTickTop : kTickTop, x, kAxisY});
+        registerControl(tick, QStringLiteral("Line2"), k);
+        ticks_[static_cast<std::size_t>(k)] = tick;
+    }
+
+    for (int k = 0; k < kTickCount; ++k) {
+        auto* label = qobject_cast<LabelControl*>(build({
+            .kind = ControlKind::Label,
+            .name = "Label3",
+            .index = k,
+            .font = isTen(k) ? design.tensFont : design.otherFont,
+            .place = {kAxisLeft + kTickStep * k,
+                      isTen(k) ? design.tensLabelTop : design.otherLabelTop, 0, 0},
+            .align = Align::Centre,
+            .hidden = true,
+        }));
+        label->setAutoSize(true);
+        // The fitter moves positions but keeps fonts, so a label scaled from its design left
+        // would drift off its tick; it only scales the top, and the label is centred over the
+        // tick after every rescale and every change of its text.
+        setTag(label, QStringLiteral("@T"));
+        labels_[static_cast<std::size_t>(k)] = label;
+        centreLabel(k);
+    }
+
+    build({.kind = ControlKind::TextBox,
+           .name = "Text1",
+           .caption = "Text1",
+           .font = kArial(24),
+           .place = design.answerBox,
+           .align = Align::Centre,
+           .maxLength = 4});
+    buildFrame({.scorePanel = design.scorePanel, .nextButton = design.nextButton});
+    useAnswerBox(get<TextBoxControl>(u"Text1"), DigitCommaFilter, [this] { checkAnswer(); });
+    setBackground(kBackground);
+}
+
+void NumberLine::load()
+{
+    translateAndFit();
+    afterResize();
+}
+
+void NumberLine::activate()
+{
+    fillDisplay();
+    applyCommonCaptions();
+    resetCounters();
+    TicksFound = 0;
+    NewQuestion();
+}
+
+void NumberLine::afterResize()
+{
+    for (int k = 0; k < kTickCount; ++k)
+        centreLabel(k);
+}
+
+void NumberLine::NewQuestion()
+{
+    TextBoxControl* box = answerBox();
+    TicksFound = 0;
+    box->clear();
+    for (int k = 0; k < kTickCount; ++k) {
+        ticks_[static_cast<std::size_t>(k)]->setColour(kBlack);
+        labels_[static_cast<std::size_t>(k)]->hide();
+    }
+    const NumberLineStart line = drawNumberLine(design_.kind, appState().MaxNumber);
+    LineStart = static_cast<std::int16_t>(line.lineStart);
+    for (const int k : line.labelled) {
+        ticks_[static_cast<std::size_t>(k)]->setColour(kRed);
+        showLabel(k);
+    }
+    box->clear();
+    ColoraLinea();
+}
+
+void NumberLine::ColoraLinea()
+{
+    std::array<bool, kTickCount> red{};
+    for (int k = 0; k < kTickCount; ++k)
+        red[static_cast<std::size_t>(k)] = isRed(k);
+    AskedTick = static_cast<std::int16_t>(drawAskedTick(red));
+    ticks_[static_cast<std::size_t>(AskedTick)]->setColour(kRed);
+    TextBoxControl* box = answerBox();
+    box->clear();
+    if (box->isEnabled())
+        box->setFocus();
+}
+
+bool NumberLine::isRed(int tick) const
+{
+    return ticks_[static_cast<std::size_t>(tick)]->colour() == kRed;
+}
+
+void NumberLine::showLabel(int tick)
+{
+    LabelControl* label = labels_[static_cast<std::size_t>(tick)];
+    setCaption(label, SpacedNumeral(LineStart + tick));
+    centreLabel(tick);
+    label->show();
+}
+
+void NumberLine::centreLabel(int tick)
+{
+    LabelControl* label = labels_[static_cast<std::size_t>(tick)];
+    const LineControl* line = ticks_[static_cast<std::size_t>(tick)];
+    // Resize events can arrive while the screen is still being built.
+    if (!label || !line)
+        return;
+    TwipsRect rect = twipsGeometry(label);
+    rect.left = line->ends().x1 - rect.width / 2;
+    setTwipsGeometry(label, rect);
+}
+
+void NumberLine::checkAnswer()
+{
+    TextBoxControl* box = answerBox();
+    if (LeadingNumber(box->text()) != LineStart + AskedTick) {
+        RejectAnswer();
+        return;
+    }
+    showRightIcon(true);
+    showLabel(AskedTick);
+    countRight();
+    PlaySuccessSound();
+    ++TicksFound;
+    if (TicksFound >= kTicksPerLine) {
+        nextButton()->setEnabled(true);
+        box->setEnabled(false);
+        nextButton()->setFocus();
+    } else {
+        ColoraLinea();
+    }
+}
+
+FormGradi20::FormGradi20() : NumberLine(kGradi20) {}
+
+FormGradi20bis::FormGradi20bis() : NumberLine(kGradi20bis) {}

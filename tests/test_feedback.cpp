@@ -1,0 +1,284 @@
+#include "TestSupport.h"
+
+#include "app/AppState.h"
+#include "app/Feedback.h"
+#include "app/Numerals.h"
+#include "app/TypingFilters.h"
+#include "lang/Catalogue.h"
+#include "ui/Controls.h"
+#include "ui/clsResize.h"
+
+#include <QHash>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString Hyphens23 = QStringLiteral("-----------------------");
+
+// A language "Test" whose [Strings] section holds the given lines (CR LF each).
+void useStrings(TestEnvironment& env, const QByteArray& lines)
+{
+    env.writeFile(QStringLiteral("Test.lng"), "[Strings]\r\n" + lines);
+    env.writeFile(QStringLiteral("LangSetting.ini"), "[Language]\r\nCurrentLanguage=Test\r\n");
+}
+
+// Types key by key as a keyboard would; QTest::keyClicks only knows ASCII.
+void typeKeys(QWidget* box, const QString& text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(box, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(ch.toUpper().unicode()), QString(ch),
+                                Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+class TestFeedback : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void spacedNumeral_data();
+    void spacedNumeral();
+    void uppercaseTyping_data();
+    void uppercaseTyping();
+    void backColourFrequencies();
+    void sounds_data();
+    void sounds();
+    void credits();
+    void infoText_data();
+    void infoText();
+    void infoBox();
+    void confirmQuit_data();
+    void confirmQuit();
+};
+
+void TestFeedback::spacedNumeral_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("0") << 0 << " 0";
+    QTest::newRow("5") << 5 << " 5";
+    QTest::newRow("99") << 99 << " 99";
+    QTest::newRow("-3") << -3 << "-3";
+    QTest::newRow("-40") << -40 << "-40";
+    QTest::newRow("large, no grouping") << 12345 << " 12345";
+}
+
+void TestFeedback::spacedNumeral()
+{
+    QFETCH(int, n);
+    QFETCH(QString, expected);
+    QCOMPARE(SpacedNumeral(n), expected);
+}
+
+void TestFeedback::uppercaseTyping_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("accented letters unchanged") << QStringLiteral("àé") << QStringLiteral("àé");
+    QTest::newRow("z") << "z"
+                       << "Z";
+    QTest::newRow("a") << "a"
+                       << "A";
+    QTest::newRow("neighbours of a-z unchanged") << "`{@["
+                                                 << "`{@[";
+    QTest::newRow("digits and capitals unchanged") << "7Q"
+                                                   << "7Q";
+    QTest::newRow("Backspace still erases") << "ab\b"
+                                            << "A";
+}
+
+void TestFeedback::uppercaseTyping()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    TextBoxControl box;
+    box.setKeyFilter(UppercaseKeyFilter);
+    const QSignalSpy entered(&box, &QLineEdit::returnPressed);
+
+    typeKeys(&box, typed);
+    QCOMPARE(box.text(), expected);
+    // Enter goes through the filter unchanged.
+    releaseEnter(&box);
+    QCOMPARE(entered.count(), 1);
+    QCOMPARE(box.text(), expected);
+}
+
+void TestFeedback::backColourFrequencies()
+{
+    TestEnvironment env;
+    QHash<QString, int> counts;
+    const int rounds = 3;
+    for (int round = 0; round < rounds; ++round) {
+        for (int i = 0; i < 18; ++i) {
+            env.random().push((i + 0.5) / 18);
+            ++counts[RandomBackColour().name()];
+            QVERIFY(env.random().exhausted());
+        }
+    }
+    const int once = counts.value(QStringLiteral("#ffc0c0"));
+    QCOMPARE(once, rounds);
+    for (const char* twice : {"#ff8080", "#ff8000", "#c04000"})
+        QCOMPARE(counts.value(QLatin1String(twice)), 2 * once);
+    QCOMPARE(counts.value(QStringLiteral("#ffc0ff")), 3 * once);
+    // The other eight colours come once a round each.
+    QCOMPARE(counts.size(), 13);
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        QVERIFY2(it.value() % rounds == 0, qPrintable(it.key()));
+
+    // The ends of [0, 1) give the first and the last colour.
+    env.random().push({0.0, 0.99999});
+    QCOMPARE(RandomBackColour().name(), QStringLiteral("#ffc0c0"));
+    QCOMPARE(RandomBackColour().name(), QStringLiteral("#ff00ff"));
+}
+
+void TestFeedback::sounds_data()
+{
+    QTest::addColumn<bool>("soundsOn");
+    QTest::addColumn<QList<double>>("draws");
+    QTest::addColumn<QString>("calls"); // s: PlaySuccessSound, f: PlayFailureSound
+    QTest::addColumn<QStringList>("played");
+    QTest::addColumn<bool>("allDrawn");
+
+    const QStringList four = {QStringLiteral("si1.wav"), QStringLiteral("si2.wav"),
+                              QStringLiteral("si3.wav"), QStringLiteral("si4.wav")};
+    QTest::newRow("each quarter in turn")
+        << true << QList<double>{0.1, 0.35, 0.6, 0.85} << "ssss" << four << true;
+    QTest::newRow("quarter ends") << true
+                                  << QList<double>{0.0, 0.2499, 0.25, 0.74999, 0.75, 0.99999}
+                                  << "ssssss" << QStringList{four[0], four[0], four[1],
+                                                             four[2], four[3], four[3]}
+                                  << true;
+    QTest::newRow("failure takes no draw")
+        << true << QList<double>{0.6} << "fs" << QStringList{"no.wav", "si3.wav"} << true;
+    QTest::newRow("silent, no draw taken")
+        << false << QList<double>{0.6} << "sfs" << QStringList{} << false;
+}
+
+void TestFeedback::sounds()
+{
+    QFETCH(bool, soundsOn);
+    QFETCH(QList<double>, draws);
+    QFETCH(QString, calls);
+    QFETCH(QStringList, played);
+    QFETCH(bool, allDrawn);
+    TestEnvironment env;
+    appState().SoundsOn = soundsOn ? kTrue : kFalse;
+    for (double r : draws)
+        env.random().push(r);
+
+    for (QChar call : calls) {
+        if (call == u's')
+            PlaySuccessSound();
+        else
+            PlayFailureSound();
+    }
+
+    QStringList expected;
+    for (const QString& file : played)
+        expected << env.folder() + QStringLiteral("/suoni/") + file;
+    QCOMPARE(env.sound().played, expected);
+    QCOMPARE(env.random().exhausted(), allDrawn);
+}
+
+void TestFeedback::credits()
+{
+    TestEnvironment env;
+    useStrings(env, "");
+    const QStringList lines = infoBoxText().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 4);
+    for (const QString& line : lines) {
+        QVERIFY(!line.isEmpty());
+        QVERIFY(!line.contains(u'\r') && !line.contains(u'\n'));
+    }
+    QVERIFY(lines[1].count(u'-') == lines[1].size());
+}
+
+void TestFeedback::infoText_data()
+{
+    QTest::addColumn<QByteArray>("strings"); // null: no language file at all
+    QTest::addColumn<QString>("afterCredits");
+
+    const QString line = QStringLiteral("\r\n") + Hyphens23 + QStringLiteral("\r\n");
+    QTest::newRow("no texts") << QByteArray("0007=\"Quit?\"\r\n") << QString();
+    QTest::newRow("texts present but empty")
+        << QByteArray("9996=\"\"\r\n9997=\r\n9998=\"\"\r\n9999=\"\"\r\n") << QString();
+    QTest::newRow("no language file") << QByteArray() << QString();
+    QTest::newRow("only 9998") << QByteArray("9998=\"Eight\"\r\n")
+                               << line + QStringLiteral("Eight\r\n");
+    QTest::newRow("all four, in key order")
+        << QByteArray("9999=\"Nine\"\r\n9997=\"Seven\"\r\n9996=\"Six\"\r\n9998=\"Eight\"\r\n")
+        << line + QStringLiteral("Six\r\nSeven\r\nEight\r\nNine\r\n");
+}
+
+void TestFeedback::infoText()
+{
+    QFETCH(QByteArray, strings);
+    QFETCH(QString, afterCredits);
+    QString credits;
+    {
+        TestEnvironment bare;
+        credits = infoBoxText();
+    }
+    TestEnvironment env;
+    if (!strings.isNull())
+        useStrings(env, strings);
+    else
+        env.writeFile(QStringLiteral("LangSetting.ini"), "[Language]\r\nCurrentLanguage=Gone\r\n");
+
+    QCOMPARE(infoBoxText(), credits + afterCredits);
+}
+
+void TestFeedback::infoBox()
+{
+    TestEnvironment env;
+    useStrings(env, "9997=\"Seven\"\r\n");
+
+    ShowInfoBox();
+
+    QCOMPARE(env.dialogs().boxes.size(), std::size_t(1));
+    const RecordingDialogs::Box& box = env.dialogs().boxes.front();
+    QCOMPARE(box.kind, QStringLiteral("message"));
+    QCOMPARE(box.icon, Dialogs::Icon::Information);
+    QCOMPARE(box.title, QStringLiteral("Utilizzare i numeri entro il 99"));
+    QCOMPARE(BoxTitle, box.title);
+    QCOMPARE(box.text, infoBoxText());
+    QVERIFY(box.text.endsWith(QStringLiteral("\r\nSeven\r\n")));
+}
+
+void TestFeedback::confirmQuit_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+}
+
+void TestFeedback::confirmQuit()
+{
+    QFETCH(bool, yes);
+    TestEnvironment env;
+    useStrings(env, "0007=\"Quit the program?\"\r\n");
+    appState().Fitter = std::make_unique<clsResize>();
+    const clsResize* fitter = appState().Fitter.get();
+    env.dialogs().answers.push_back(yes);
+
+    ConfirmQuit();
+
+    QCOMPARE(env.dialogs().boxes.size(), std::size_t(1));
+    const RecordingDialogs::Box& box = env.dialogs().boxes.front();
+    QCOMPARE(box.kind, QStringLiteral("question"));
+    QCOMPARE(box.title, BoxTitle);
+    QCOMPARE(box.text, GetText(QStringLiteral("0007")));
+    QCOMPARE(box.text, QStringLiteral("Quit the program?"));
+    QCOMPARE(env.quits(), yes ? 1 : 0);
+    QCOMPARE(appState().Fitter.get(), yes ? nullptr : fitter);
+}
+
+QTEST_MAIN(TestFeedback)
+#include "test_feedback.moc"

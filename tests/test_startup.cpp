@@ -1,0 +1,242 @@
+#include "TestSupport.h"
+
+#include "app/AppState.h"
+#include "app/ProgramFolder.h"
+#include "app/SingleInstance.h"
+#include "app/Startup.h"
+#include "lang/IniFile.h"
+#include "ui/ControlText.h"
+#include "ui/Screen.h"
+#include "ui/ScreenFactory.h"
+#include "ui/Twips.h"
+#include "ui/clsResize.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A lock file as QLockFile writes it, for a process other than this one.
+void writeLockFile(const QString& path, qint64 pid, const QByteArray& appName)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::number(pid) + '\n' + appName + '\n' +
+               QSysInfo::machineHostName().toUtf8() + '\n');
+}
+
+QString englishText(const QString& section, const QString& key)
+{
+    return ReadIniValue(programFile(QStringLiteral("English.lng")), section, key)
+        .value_or(QString());
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void wordsLanguage_data();
+    void wordsLanguage();
+    void secondLockRefused();
+    void lockOfAnotherProcess_data();
+    void lockOfAnotherProcess();
+    // The refused start must come before the accepted one: that one keeps its lock.
+    void secondCopyRefused();
+    void startInEnglish();
+};
+
+void TestStartup::initTestCase()
+{
+    // The lock lives in the runtime folder: a copy of the program running on this machine
+    // must not see, nor be seen by, these tests.
+    // Static, made before the program's own lock: it is removed only after that lock is released.
+    static QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QCOMPARE(SingleInstance::defaultLockPath(), runtime.filePath(QStringLiteral("quorbella.lock")));
+    registerAllScreens();
+}
+
+void TestStartup::wordsLanguage_data()
+{
+    QTest::addColumn<QByteArray>("name"); // text of "0000"; null: no LangSetting.ini at all
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("English") << QByteArray("English") << "2";
+    QTest::newRow("spaces and lower case") << QByteArray(" german ") << "4";
+    QTest::newRow("capitals, last of the table") << QByteArray("ALBANIAN") << "6";
+    QTest::newRow("unknown name") << QByteArray("Klingon") << "1";
+    QTest::newRow("empty name") << QByteArray("") << "1";
+    QTest::newRow("no LangSetting.ini") << QByteArray() << "1";
+}
+
+void TestStartup::wordsLanguage()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, expected);
+    TestEnvironment env;
+    if (!name.isNull()) {
+        env.writeFile(QStringLiteral("Test.lng"), "[Strings]\r\n0000=\"" + name + "\"\r\n");
+        env.writeFile(QStringLiteral("LangSetting.ini"), "[Language]\r\nCurrentLanguage=Test\r\n");
+    }
+
+    SelectWordsLanguage();
+
+    QCOMPARE(appState().WordsLanguage, expected);
+    QCOMPARE(wordsLanguageFor(QString::fromUtf8(name)), expected);
+}
+
+void TestStartup::secondLockRefused()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("copy.lock"));
+
+    auto first = std::make_unique<SingleInstance>(path);
+    QVERIFY(first->isFirst());
+    {
+        const SingleInstance second(path);
+        QVERIFY(!second.isFirst());
+    }
+    // The refused attempt must not have removed the holder's lock on its way out.
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!SingleInstance(path).isFirst());
+
+    first.reset();
+    QVERIFY(SingleInstance(path).isFirst());
+}
+
+void TestStartup::lockOfAnotherProcess_data()
+{
+    QTest::addColumn<bool>("processRunning");
+    QTest::addColumn<bool>("takenOver");
+
+    QTest::newRow("left by a process that ended") << false << true;
+    // However old its file, a live holder keeps its lock.
+    QTest::newRow("held by a running process") << true << false;
+}
+
+void TestStartup::lockOfAnotherProcess()
+{
+    QFETCH(bool, processRunning);
+    QFETCH(bool, takenOver);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("copy.lock"));
+
+    QProcess other;
+    other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(other.waitForStarted());
+    const qint64 pid = other.processId();
+    if (!processRunning) {
+        other.kill();
+        QVERIFY(other.waitForFinished());
+    }
+    writeLockFile(path, pid, "sleep");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    }
+
+    const SingleInstance attempt(path);
+    QCOMPARE(attempt.isFirst(), takenOver);
+
+    qint64 holder = 0;
+    QString hostName;
+    QString appName;
+    QVERIFY(QLockFile(path).getLockInfo(&holder, &hostName, &appName));
+    QCOMPARE(holder, takenOver ? QCoreApplication::applicationPid() : pid);
+    if (processRunning) {
+        other.kill();
+        other.waitForFinished();
+    }
+}
+
+void TestStartup::secondCopyRefused()
+{
+    TestEnvironment env;
+    env.useShippedLanguages(QStringLiteral("English"));
+    const QString lockPath = SingleInstance::defaultLockPath();
+    const SingleInstance running(lockPath);
+    QVERIFY(running.isFirst());
+
+    QVERIFY(!StartProgram());
+
+    QCOMPARE(env.dialogs().boxes.size(), std::size_t(1));
+    const RecordingDialogs::Box& box = env.dialogs().boxes.front();
+    QCOMPARE(box.kind, QStringLiteral("message"));
+    QCOMPARE(box.title, QStringLiteral("Error"));
+    QCOMPARE(box.icon, Dialogs::Icon::Error);
+    QCOMPARE(box.text, QStringLiteral("E' già stata avviata una copia di questo programma!"));
+    QVERIFY(openScreens().isEmpty());
+    QVERIFY(appState().WordsLanguage.isEmpty());
+    QCOMPARE(appState().MaxNumber, std::int16_t(0));
+
+    // The running copy is not disturbed: its lock is still there and still held.
+    QLockFile probe(lockPath);
+    probe.setStaleLockTime(0);
+    QVERIFY(!probe.tryLock(0));
+    QCOMPARE(probe.error(), QLockFile::LockFailedError);
+}
+
+void TestStartup::startInEnglish()
+{
+    TestEnvironment env;
+    env.useShippedLanguages(QStringLiteral("English"));
+    env.random().push(0.99); // the title screen's background: the last colour
+
+    QVERIFY(StartProgram());
+    QCoreApplication::processEvents();
+
+    QVERIFY(env.dialogs().boxes.empty());
+    const QList<Screen*> screens = openScreens();
+    QCOMPARE(screens.size(), 1);
+    Screen* screen = screens.front();
+    QCOMPARE(screen->objectName(), QStringLiteral("FormAvvio"));
+    QCOMPARE(screen->background().name(), QStringLiteral("#ff00ff"));
+    QVERIFY(appState().Fitter);
+    QCOMPARE(appState().Fitter->SourceForm(), screen);
+    // Activated: the whole 1024 x 768 display from its top left corner.
+    const TwipsRect place = screen->geometryTwips();
+    QCOMPARE(QRectF(place.left, place.top, place.width, place.height), QRectF(0, 0, 15360, 11520));
+
+    // Translated in the language of LangSetting.ini: the setting was read before the screen
+    // loaded, or the screen would have kept its Italian design captions.
+    QCOMPARE(appState().CurrentLanguage, QStringLiteral("English"));
+    int captions = 0;
+    for (QObject* control : screen->controls()) {
+        if (!hasCaption(control))
+            continue;
+        const QString expected = englishText(QStringLiteral("FormAvvio"),
+                                             controlKeyBase(control) + QStringLiteral(".Caption"));
+        QVERIFY2(!expected.isEmpty(), qPrintable(controlKeyBase(control)));
+        QCOMPARE(caption(control), expected);
+        ++captions;
+    }
+    QCOMPARE(captions, 4);
+    QVERIFY(caption(screen->control(u"BottoneAvvio")) != QStringLiteral("Avvio"));
+
+    for (int i = 0; i < 6; ++i) {
+        const QString key = QStringLiteral("000%1").arg(i + 1);
+        const QString expected = englishText(QStringLiteral("Strings"), key);
+        QVERIFY2(!expected.isEmpty(), qPrintable(key));
+        QCOMPARE(appState().CommonTexts[static_cast<std::size_t>(i)], expected);
+    }
+    QCOMPARE(appState().WordsLanguage, QStringLiteral("2"));
+    QCOMPARE(appState().SoundsOn, kTrue);
+    QCOMPARE(appState().MaxNumber, std::int16_t(99));
+
+    // The lock is kept while the program runs, so a copy started now is refused.
+    QVERIFY(!SingleInstance(SingleInstance::defaultLockPath()).isFirst());
+}
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"

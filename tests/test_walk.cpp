@@ -1,0 +1,213 @@
+// Walks through every built screen the way a child would: from the main menu to its submenu,
+// into the screen, one wrong and one right answer, reset, information, exit No then Yes, and
+// back to the main menu.
+
+#include "TestSupport.h"
+
+#include "app/AppState.h"
+#include "app/ExerciseFrame.h"
+#include "app/LeadingNumber.h"
+#include "app/Startup.h"
+#include "app/SubMenu.h"
+#include "lang/Catalogue.h"
+#include "ui/ControlText.h"
+#include "ui/Controls.h"
+#include "ui/ScreenFactory.h"
+#include "words/NumberToWords.h"
+
+#include <QAction>
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+struct Answer {
+    std::function<void()> right;
+    std::function<void()> wrong;
+};
+
+QString shown(Screen* screen, QStringView name, int index = -1)
+{
+    return caption(screen->control(name, index));
+}
+
+void click(Screen* screen, QStringView name, int index = -1)
+{
+    QTest::mouseClick(screen->get<QPushButton>(name, index), Qt::LeftButton);
+}
+
+Answer typed(Screen* screen, std::function<QString()> expected, QString wrongText = {})
+{
+    auto* box = screen->get<TextBoxControl>(u"Text1");
+    return {[box, expected] {
+                box->clear();
+                typeAnswer(box, expected());
+            },
+            [box, expected, wrongText] {
+                box->clear();
+                typeAnswer(box, wrongText.isEmpty() ? QString::number(LeadingNumber(expected()) + 1)
+                                                    : wrongText);
+            }};
+}
+
+Answer cellClick(Screen* screen, std::function<int()> target)
+{
+    return {[screen, target] { click(screen, u"Numero", target()); },
+            [screen, target] { click(screen, u"Numero", (target() + 1) % 100); }};
+}
+
+// The number the red tick without a label stands for, read off the line itself.
+QString askedTickNumber(Screen* screen)
+{
+    int start = 0;
+    int asked = -1;
+    for (int k = 0; k < 21; ++k) {
+        auto* label = screen->get<QWidget>(u"Label3", k);
+        if (label->isVisible())
+            start = shown(screen, u"Label3", k).trimmed().toInt() - k;
+        else if (screen->get<LineControl>(u"Line2", k)->colour() == QColor(0xFF0000))
+            asked = k;
+    }
+    return QString::number(start + asked);
+}
+
+void orderNumbers(Screen* screen, bool ascending)
+{
+    std::vector<std::pair<int, int>> buttons;
+    for (int i = 0; i < 8; ++i) {
+        auto* button = screen->get<QPushButton>(u"ComandoNumero", i);
+        if (button->isVisible() && button->isEnabled())
+            buttons.emplace_back(button->text().toInt(), i);
+    }
+    std::sort(buttons.begin(), buttons.end());
+    if (!ascending)
+        std::reverse(buttons.begin(), buttons.end());
+    // Equal numbers in either order would still be right; make the wrong order really wrong.
+    if (!ascending && buttons.front().first == buttons.back().first)
+        return;
+    for (const auto& [number, index] : buttons)
+        click(screen, u"ComandoNumero", index);
+}
+
+Answer answerFor(Screen* screen)
+{
+    const QString name = screen->objectName();
+    const AppState& state = appState();
+    if (name == "FormScri" || name == "Form100Ricon")
+        return typed(screen, [&state] { return QString::number(state.CurrentNumber); });
+    if (name == "FormScri2")
+        return typed(
+            screen, [&state] { return NumberToWords(state.CurrentNumber, 1); },
+            QStringLiteral("NIENTE"));
+    if (name.startsWith("FormGradi20"))
+        return typed(screen, [screen] { return askedTickNumber(screen); });
+    if (name == "FormMM") {
+        auto sign = [screen] {
+            const int left = shown(screen, u"EtNumero", 0).toInt();
+            const int right = shown(screen, u"EtNumero", 1).toInt();
+            return left > right ? 0 : left < right ? 1 : 2;
+        };
+        return {[screen, sign] { click(screen, u"Comando", sign()); },
+                [screen, sign] { click(screen, u"Comando", (sign() + 1) % 3); }};
+    }
+    if (name == "FormOrd")
+        return {[screen] { orderNumbers(screen, true); },
+                [screen] { orderNumbers(screen, false); }};
+    if (name == "Form100Trova")
+        return cellClick(screen, [&state] { return int(state.CurrentNumber); });
+    if (name == "Form100c")
+        return cellClick(screen, [&state] {
+            const bool tens = state.ExerciseMode == "2" || state.ExerciseMode == "4";
+            return int(tens ? state.SecondPart : state.Whole);
+        });
+    if (name.startsWith("Form100"))
+        return cellClick(screen, [&state] { return int(state.Whole); });
+    return {};
+}
+
+} // namespace
+
+class TestWalk : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyBuiltScreen_data();
+    void everyBuiltScreen();
+};
+
+void TestWalk::everyBuiltScreen_data()
+{
+    QTest::addColumn<QString>("mainButton");
+    QTest::addColumn<QString>("menuButton");
+    QTest::addColumn<QString>("screen");
+    const std::pair<const char*, const SubMenuDesign*> menus[] = {
+        {"Command2", &graphicMenuDesign()}, {"Command3", &numbersMenuDesign()}};
+    openTestScreen(QStringLiteral("FormAvvio")); // registers the screens
+    closeAllScreens();
+    for (const auto& [mainButton, design] : menus) {
+        for (const SubMenuEntry& entry : design->entries) {
+            const QString target = QString::fromLatin1(entry.target);
+            if (target == "FormMenu" || !isScreenAvailable(target))
+                continue;
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(design->name, entry.name)))
+                << QString::fromLatin1(mainButton) << QString::fromLatin1(entry.name) << target;
+        }
+    }
+}
+
+void TestWalk::everyBuiltScreen()
+{
+    QFETCH(QString, mainButton);
+    QFETCH(QString, menuButton);
+    QFETCH(QString, screen);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    AppState& state = appState();
+    state.MaxNumber = 99;
+    state.SoundsOn = kTrue;
+    state.WordsLanguage = QStringLiteral("1");
+    readCommonTexts();
+
+    Screen* main = openTestScreen(QStringLiteral("FormMenu"));
+    click(main, mainButton);
+    Screen* submenu = shownScreen();
+    QVERIFY(submenu);
+    const QString submenuName = submenu->objectName();
+    click(submenu, menuButton);
+    auto* exercise = qobject_cast<ExerciseFrame*>(shownScreen());
+    QVERIFY(exercise);
+    QCOMPARE(exercise->objectName(), screen);
+    QCOMPARE(exercise->frameGeometry().size() * kTwipsPerPixel, QSize(15360, 11520));
+
+    const Answer answer = answerFor(exercise);
+    QVERIFY2(answer.right, "the walk does not know how to answer this screen");
+    answer.wrong();
+    QCOMPARE(state.WrongCount, std::int16_t(1));
+    QCOMPARE(shown(exercise, u"EtichettaErrati"), QStringLiteral(" 1"));
+    answer.right();
+    QCOMPARE(state.CorrectCount, std::int16_t(1));
+    QCOMPARE(shown(exercise, u"EtichettaEsatti"), QStringLiteral(" 1"));
+    QVERIFY(exercise->get<QWidget>(u"ComandoIconaSi")->isVisible());
+    // A number line goes on only after five right answers.
+    QCOMPARE(exercise->nextButton()->isEnabled(), !screen.startsWith("FormGradi20"));
+
+    exercise->get<QAction>(u"MenuAzzera")->trigger();
+    QCOMPARE(shown(exercise, u"EtichettaEsatti"), QStringLiteral("0"));
+    QCOMPARE(state.CorrectCount, std::int16_t(0));
+    exercise->get<QAction>(u"MenuInformazioni")->trigger();
+    QCOMPARE(env.dialogs().boxes.back().icon, Dialogs::Icon::Information);
+
+    QAction* exit = exercise->get<QAction>(u"mnuEsci");
+    exit->trigger(); // unscripted: No
+    QCOMPARE(shownScreen(), exercise);
+    env.dialogs().answers.push_back(true);
+    exit->trigger();
+    Screen* back = shownScreen();
+    QVERIFY(back);
+    QCOMPARE(back->objectName(), submenuName);
+    click(back, u"Command1");
+    QCOMPARE(shownScreen()->objectName(), QStringLiteral("FormMenu"));
+}
+
+QTEST_MAIN(TestWalk)
+#include "test_walk.moc"
