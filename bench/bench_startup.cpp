@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QTest>
 #include <QWidget>
@@ -23,8 +24,11 @@ int runChild(const QString& mode, int argc, char* argv[])
     QApplication app(argc, argv);
     QWidget* shown = nullptr;
     QWidget empty;
-    if (mode == QLatin1String("--empty")) {
+    if (mode == QLatin1String("--empty") || mode == QLatin1String("--label")) {
         empty.resize(800, 600);
+        // One line of text: what any window with text pays for the font database.
+        if (mode == QLatin1String("--label"))
+            (new QLabel(QStringLiteral("Quorbella"), &empty))->show();
         empty.show();
         shown = &empty;
     } else {
@@ -74,13 +78,16 @@ int main(int argc, char* argv[])
     const QString self = QCoreApplication::applicationFilePath();
     QList<double> program;
     QList<double> empty;
+    QList<double> label;
     for (int i = 0; i < kRuns; ++i) {
         empty << timeChild(self, QStringLiteral("--empty"));
+        label << timeChild(self, QStringLiteral("--label"));
         program << timeChild(self, QStringLiteral("--program"));
     }
     const double emptyMedian = median(empty);
     const double programMedian = median(program);
     report("empty Qt window shown (median)", emptyMedian, "ms");
+    report("Qt window with one label shown (median)", median(label), "ms");
     report("start-up to the title screen shown (median)", programMedian, "ms");
     report("ratio (aim: at most 1.5)", programMedian / emptyMedian, "");
     return 0;
