@@ -87,6 +87,25 @@ void ButtonControl::setBackColour(const QColor& colour)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Button, colour);
     setPalette(palette);
+    flatColour_ = true;
+    update();
+}
+
+void ButtonControl::paintEvent(QPaintEvent* event)
+{
+    if (!flatColour_) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    // The style would shade the colour into a gradient; a child should see the colour itself.
+    QPainter painter(this);
+    const QColor fill = backColour();
+    painter.fillRect(rect(), isDown() ? fill.darker(115) : fill);
+    painter.setPen(QColor(0x606060));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    painter.setPen(palette().color(group, QPalette::ButtonText));
+    painter.drawText(rect(), Qt::AlignCenter, text());
 }
 
 QColor ButtonControl::backColour() const

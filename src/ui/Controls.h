@@ -37,11 +37,16 @@ public:
     explicit ButtonControl(QWidget* parent = nullptr);
     // The picture scales with the button's height.
     void setPicture(const QString& path);
+    // A button with a colour of its own is drawn flat in exactly that colour.
     void setBackColour(const QColor& colour);
     QColor backColour() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool flatColour_ = false;
 };
 
 class TextBoxControl : public QLineEdit {
