@@ -10,6 +10,8 @@
 
 #include <QHash>
 #include <QSignalSpy>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace {
@@ -45,6 +47,7 @@ private Q_SLOTS:
     void spacedNumeral();
     void uppercaseTyping_data();
     void uppercaseTyping();
+    void filteredBoxRefusesPaste();
     void backColourFrequencies();
     void sounds_data();
     void sounds();
@@ -108,6 +111,19 @@ void TestFeedback::uppercaseTyping()
     releaseEnter(&box);
     QCOMPARE(entered.count(), 1);
     QCOMPARE(box.text(), expected);
+}
+
+void TestFeedback::filteredBoxRefusesPaste()
+{
+    // Pasted text would pass by the filter, so a filtered box takes none.
+    QGuiApplication::clipboard()->setText(QStringLiteral("ab-7"));
+    TextBoxControl filtered;
+    filtered.setKeyFilter(UppercaseKeyFilter);
+    QTest::keySequence(&filtered, QKeySequence::Paste);
+    QCOMPARE(filtered.text(), QString());
+    TextBoxControl free;
+    QTest::keySequence(&free, QKeySequence::Paste);
+    QCOMPARE(free.text(), QStringLiteral("ab-7"));
 }
 
 void TestFeedback::backColourFrequencies()

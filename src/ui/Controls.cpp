@@ -125,12 +125,21 @@ void ButtonControl::resizeEvent(QResizeEvent* event)
 
 TextBoxControl::TextBoxControl(QWidget* parent) : QLineEdit(parent) {}
 
+void TextBoxControl::setKeyFilter(KeyFilter filter)
+{
+    filter_ = std::move(filter);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+}
+
 void TextBoxControl::keyPressEvent(QKeyEvent* event)
 {
     if (!filter_) {
         QLineEdit::keyPressEvent(event);
         return;
     }
+    if (event->matches(QKeySequence::Paste))
+        return;
     if (event->key() == Qt::Key_Backspace) {
         if (filter_(8) == 8)
             QLineEdit::keyPressEvent(event);

@@ -55,7 +55,8 @@ public:
     using KeyFilter = std::function<int(int)>;
     explicit TextBoxControl(QWidget* parent = nullptr);
     // Each typed character goes through the filter; 0 drops it, another code replaces it.
-    void setKeyFilter(KeyFilter filter) { filter_ = std::move(filter); }
+    // A filtered box takes no pasted or dropped text, which would pass by the filter.
+    void setKeyFilter(KeyFilter filter);
 
 Q_SIGNALS:
     // A key was released in the box; Enter and Return report 13.
