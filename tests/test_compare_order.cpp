@@ -9,6 +9,7 @@
 #include "ui/Screen.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,6 +110,13 @@ QStringList numerals(const QList<int>& numbers)
     return list;
 }
 
+// A second Enter, as a child presses it, goes to whatever holds the focus.
+void pressEnterOnFocus()
+{
+    if (QWidget* focused = QApplication::focusWidget())
+        QTest::keyClick(focused, Qt::Key_Return);
+}
+
 } // namespace
 
 class TestCompareOrder : public QObject {
@@ -131,6 +139,7 @@ private Q_SLOTS:
     void chooser_data();
     void chooser();
     void startAgain();
+    void enterAfterAnAnswerPressesNothing();
 };
 
 void TestCompareOrder::comparisonDraw_data()
@@ -448,6 +457,26 @@ void TestCompareOrder::startAgain()
     click(screen, u"BottoneAvanti");
     QVERIFY(!widget(screen, u"BottoneAvanti")->isEnabled());
     QCOMPARE(buttonCaptions(screen, 3), numerals({3, 2, 1}));
+}
+
+void TestCompareOrder::enterAfterAnAnswerPressesNothing()
+{
+    TestEnvironment env;
+    Screen* comparison = openComparison(env, 30, 12);
+    click(comparison, u"Comando", 0);
+    env.random().push({drawFor(4, 99), drawFor(50, 99), 0.0});
+    click(comparison, u"BottoneAvanti");
+    pressEnterOnFocus();
+    QCOMPARE(appState().CorrectCount, std::int16_t(1));
+    QCOMPARE(appState().WrongCount, std::int16_t(0));
+    closeAllScreens();
+
+    Screen* ordering = openOrdering(env, {3, 1, 2});
+    for (int i : {1, 2, 0})
+        click(ordering, u"ComandoNumero", i);
+    QCOMPARE(appState().CorrectCount, std::int16_t(1));
+    pressEnterOnFocus();
+    QCOMPARE(shownList(ordering), (QStringList{"1", "2", "3"}));
 }
 
 QTEST_MAIN(TestCompareOrder)

@@ -8,10 +8,10 @@
 #include "ui/Controls.h"
 #include "ui/clsResize.h"
 
-#include <QHash>
-#include <QSignalSpy>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {

@@ -42,8 +42,8 @@ private Q_SLOTS:
 
 void TestFrame::everyExerciseScreenHasAVariant()
 {
-    const QStringList numbers = {"FormScri", "FormScri2", "FormMM",  "FormOrd", "FormCol1",
-                                 "FormCol2", "FormCol3",  "Form23",  "Form24a", "Form24"};
+    const QStringList numbers = {"FormScri", "FormScri2", "FormMM", "FormOrd", "FormCol1",
+                                 "FormCol2", "FormCol3",  "Form23", "Form24a", "Form24"};
     for (const QString& name : numbers)
         QCOMPARE(exitMenuName(frameVariant(name).exitTo), QStringLiteral("FormMenuNumeri"));
     QCOMPARE(exitMenuName(frameVariant(u"Form99d").exitTo), QStringLiteral("FormMenuGrafici"));

@@ -248,11 +248,7 @@ void ExerciseFrame::AcceptAnswer()
     PlaySuccessSound();
     nextButton()->setEnabled(true);
     if (answerBox_) {
-        // Disabling a focused box passes the focus on; where it must not land on "avanti",
-        // let it go first.
-        if (!focusNextOnRight_)
-            answerBox_->clearFocus();
-        answerBox_->setEnabled(false);
+        setEnabledKeepingFocusOff(answerBox_, false);
         if (focusNextOnRight_)
             nextButton()->setFocus();
     }
@@ -271,7 +267,7 @@ void ExerciseFrame::NextQuestion()
 {
     if (answerBox_)
         answerBox_->setEnabled(true);
-    nextButton()->setEnabled(false);
+    setEnabledKeepingFocusOff(nextButton(), false);
     NewQuestion();
     if (answerBox_ && answerBox_->isEnabled())
         answerBox_->setFocus();

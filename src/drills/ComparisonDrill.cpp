@@ -125,12 +125,12 @@ void FormMM::goOn()
 {
     get<QWidget>(u"Label3")->hide();
     setSignButtonsEnabled(true);
-    nextButton()->setEnabled(false);
+    setEnabledKeepingFocusOff(nextButton(), false);
     NewQuestion();
 }
 
 void FormMM::setSignButtonsEnabled(bool on)
 {
     for (int i = 0; i < kSignCount; ++i)
-        get<QWidget>(u"Comando", i)->setEnabled(on);
+        setEnabledKeepingFocusOff(get<QWidget>(u"Comando", i), on);
 }

@@ -167,7 +167,7 @@ void FormOrd::pickNumber(int index)
     auto* button = get<ButtonControl>(u"ComandoNumero", index);
     PickedNumbers[static_cast<std::size_t>(PickedCount)] =
         DrawnNumbers[static_cast<std::size_t>(index)];
-    button->setEnabled(false);
+    setEnabledKeepingFocusOff(button, false);
     auto* label = control(u"EtNumero", PickedCount);
     qobject_cast<QWidget*>(label)->show();
     setCaption(label, caption(button));

@@ -95,7 +95,7 @@ void HundredMoves::NewQuestion()
         grid_.paint(k, CellColour::Normal);
         grid_.setCellEnabled(k, true);
     }
-    nextButton()->setEnabled(false);
+    setEnabledKeepingFocusOff(nextButton(), false);
     setBackground(RandomBackColour());
     const TableMove move = drawTableMove(*kind);
     AppState& state = appState();

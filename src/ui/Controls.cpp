@@ -17,6 +17,13 @@ void setBackColour(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
+void setEnabledKeepingFocusOff(QWidget* widget, bool enabled)
+{
+    if (!enabled && widget->hasFocus())
+        widget->clearFocus();
+    widget->setEnabled(enabled);
+}
+
 QColor backColour(const QWidget* widget)
 {
     return widget->palette().color(QPalette::Window);

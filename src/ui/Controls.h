@@ -109,6 +109,10 @@ private:
     QColor colour_ = Qt::black;
 };
 
+// Disabling a focused control would pass the focus to the next one, where a second Enter
+// would press a control the child never chose; this lets the focus go instead.
+void setEnabledKeepingFocusOff(QWidget* widget, bool enabled);
+
 // Background helpers shared by screens and controls.
 void setBackColour(QWidget* widget, const QColor& colour);
 QColor backColour(const QWidget* widget);
