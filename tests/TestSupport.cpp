@@ -157,9 +157,21 @@ void closeAllScreens()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void typeKeys(QWidget* box, const QString& text)
+{
+    // QTest::keyClicks knows only ASCII.
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(box, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(ch.toUpper().unicode()), QString(ch),
+                                Qt::NoModifier);
+    }
+}
+
 void typeAnswer(QWidget* box, const QString& text)
 {
-    QTest::keyClicks(box, text);
+    typeKeys(box, text);
     releaseEnter(box);
 }
 

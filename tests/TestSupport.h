@@ -84,6 +84,8 @@ Screen* openTestScreen(const QString& name);
 Screen* shownScreen();
 // Closes every screen (end of a test).
 void closeAllScreens();
+// Types the text key by key as a keyboard would, accented letters too.
+void typeKeys(QWidget* box, const QString& text);
 // Types the text into a box key by key, then presses and releases Enter in it.
 void typeAnswer(QWidget* box, const QString& text);
 void releaseEnter(QWidget* box);

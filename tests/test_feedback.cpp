@@ -25,18 +25,6 @@ void useStrings(TestEnvironment& env, const QByteArray& lines)
     env.writeFile(QStringLiteral("LangSetting.ini"), "[Language]\r\nCurrentLanguage=Test\r\n");
 }
 
-// Types key by key as a keyboard would; QTest::keyClicks only knows ASCII.
-void typeKeys(QWidget* box, const QString& text)
-{
-    for (const QChar ch : text) {
-        if (ch.unicode() < 0x80)
-            QTest::keyClick(box, ch.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(ch.toUpper().unicode()), QString(ch),
-                                Qt::NoModifier);
-    }
-}
-
 } // namespace
 
 class TestFeedback : public QObject {

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void lineEndsScalePerAxis();
     void minimisedScreenIsLeftAlone();
     void sizeFormToScreenCentresAtPercent();
+    void menuBarIsNotPartOfTheInnerArea();
     void ruleFromTag_data();
     void ruleFromTag();
 };
@@ -202,6 +203,24 @@ void TestFitting::sizeFormToScreenCentresAtPercent()
     compareRect(
         twipsGeometry(screen->get<QWidget>(u"Text1")),
         {2640 * 11520.0 / 9510, 3240 * 8640.0 / 6510, 3135 * 11520.0 / 9510, 1575 * 8640.0 / 6510});
+}
+
+void TestFitting::menuBarIsNotPartOfTheInnerArea()
+{
+    TestEnvironment env;
+    auto screen = makeScreen();
+    screen->addMenuEntry(QStringLiteral("mnuEsci"), QStringLiteral("Esci"));
+    screen->translateAndFit(); // the screen's own load step
+    clsResize* fitter = appState().Fitter.get();
+    QCOMPARE(fitter->designHeight(), 6510);
+    screen->show();
+    screen->fillDisplay();
+    QCoreApplication::processEvents();
+    fitter->ResizeControls();
+    const double inner = screen->innerSizeTwips().height();
+    QVERIFY(inner < 11520);
+    compareRect(twipsGeometry(screen->get<QWidget>(u"Text1")),
+                {4264, 3240 * inner / 6510, 5063, 1575 * inner / 6510});
 }
 
 void TestFitting::ruleFromTag_data()

@@ -7,9 +7,11 @@
 #include "lang/LanguageMenu.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
+#include "ui/clsResize.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -48,6 +50,8 @@ private Q_SLOTS:
     void countersAndSoundsSurviveVisits();
     void unbuiltScreensAreDisabled();
     void exitAsksFirst();
+    void doubleClickOpensOneScreen();
+    void closingFromOutsideGoesTheUsualWay();
 };
 
 void TestMenus::largestNumberBox_data()
@@ -206,6 +210,55 @@ void TestMenus::exitAsksFirst()
     click(menu, u"Command1");
     QCOMPARE(env.quits(), 1);
     QVERIFY(!appState().Fitter);
+}
+
+void TestMenus::doubleClickOpensOneScreen()
+{
+    TestEnvironment env;
+    env.useShippedLanguages();
+    appState().MaxNumber = 99;
+    Screen* numbers = openTestScreen("FormMenuNumeri");
+    auto* button = numbers->get<QPushButton>(u"Command37");
+    // The second click waits in the queue and runs while the first one's screen loads.
+    const QPoint centre = button->rect().center();
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, centre,
+                                                        button->mapToGlobal(centre), Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, centre,
+                                                        button->mapToGlobal(centre), Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+    click(numbers, u"Command37");
+    QCoreApplication::processEvents();
+    Screen* shown = shownScreen();
+    QVERIFY(shown);
+    QCOMPARE(shown->objectName(), QStringLiteral("FormScri"));
+    QCOMPARE(appState().Fitter->SourceForm(), shown);
+}
+
+void TestMenus::closingFromOutsideGoesTheUsualWay()
+{
+    TestEnvironment env;
+    env.useShippedLanguages();
+    appState().MaxNumber = 99;
+    // An exercise asks its exit question; No keeps it open.
+    Screen* numbers = openTestScreen("FormMenuNumeri");
+    click(numbers, u"Command37");
+    Screen* drill = shownScreen();
+    drill->close();
+    QCOMPARE(env.dialogs().boxes.back().kind, QStringLiteral("question"));
+    QCOMPARE(shownScreen(), drill);
+    env.dialogs().answers.push_back(true);
+    drill->close();
+    Screen* back = shownScreen();
+    QCOMPARE(back->objectName(), QStringLiteral("FormMenuNumeri"));
+    // A submenu goes back to the main menu, which asks before the program ends.
+    back->close();
+    Screen* main = shownScreen();
+    QCOMPARE(main->objectName(), QStringLiteral("FormMenu"));
+    main->close();
+    QCOMPARE(env.dialogs().boxes.back().text, GetText("0007"));
+    QCOMPARE(shownScreen(), main);
+    QCOMPARE(env.quits(), 0);
 }
 
 QTEST_MAIN(TestMenus)

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void digitsToWords_data();
     void digitsToWords();
     void largestNumberChooser();
+    void otherWordsLanguages_data();
+    void otherWordsLanguages();
 
 private:
     std::unique_ptr<TestEnvironment> env_;
@@ -240,6 +242,34 @@ void TestWrittenDrill::largestNumberChooser()
     trigger(drill, u"mnuNumeroMassimo");
     drill->get<QRadioButton>(u"OpzioneNumeroMassimo", 1)->click();
     QVERIFY(!chooser->isVisible());
+}
+
+void TestWrittenDrill::otherWordsLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("inBox");
+    // A sharp s has no capital of its own: it stays as the child types it.
+    QTest::newRow("German 30") << "4" << 30 << QStringLiteral("dreißig")
+                               << QStringLiteral("DREIßIG");
+    // Longer than twenty characters: the box still takes the whole answer.
+    QTest::newRow("Albanian 77") << "6" << 77 << QStringLiteral("shtatedhjete e shtate")
+                                 << QStringLiteral("SHTATEDHJETE E SHTATE");
+}
+
+void TestWrittenDrill::otherWordsLanguages()
+{
+    QFETCH(QString, language);
+    QFETCH(int, number);
+    QFETCH(QString, typed);
+    QFETCH(QString, inBox);
+    appState().WordsLanguage = language;
+    ExerciseFrame* drill = openDrill(*env_, u"Command36", {0.0, (number - 0.5) / 99});
+    QCOMPARE(appState().CurrentNumber, std::int16_t(number));
+    typeAnswer(drill->answerBox(), typed);
+    QCOMPARE(drill->answerBox()->text(), inBox);
+    QCOMPARE(appState().CorrectCount, std::int16_t(1));
 }
 
 QTEST_MAIN(TestWrittenDrill)

@@ -37,6 +37,15 @@ public:
     void ResetScore();
     void LeaveScreen();
 
+protected:
+    // There is no way out of an exercise but its exit question.
+    bool closeRequested() override
+    {
+        LeaveScreen();
+        return true;
+    }
+
+public:
     // The pieces of the load, for screens that run them in an order of their own.
     void applyCommonCaptions();
     void resetCounters();

@@ -103,6 +103,12 @@ void FormMenu::activate()
     activateMenuScreen(this);
 }
 
+bool FormMenu::closeRequested()
+{
+    ConfirmQuit();
+    return true;
+}
+
 void FormMenu::askMaxNumber()
 {
     AppState& state = appState();

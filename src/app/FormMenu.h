@@ -16,6 +16,10 @@ public:
     LanguageMenu* languageMenu() const { return languages_; }
     void askMaxNumber();
 
+protected:
+    // The program ends only through the exit question.
+    bool closeRequested() override;
+
 private:
     LanguageMenu* languages_;
 };

@@ -9,5 +9,10 @@ QString SpacedNumeral(int n)
 
 QString GroupedNumeral(int n)
 {
-    return QLocale::system().toString(n);
+    // Western digits whatever the system writes, with its thousands separator between groups.
+    const QString separator = QLocale::system().groupSeparator();
+    QString digits = QString::number(n < 0 ? -static_cast<long long>(n) : n);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, separator);
+    return n < 0 ? QLatin1Char('-') + digits : digits;
 }

@@ -131,6 +131,12 @@ void SubMenu::activate()
     activateMenuScreen(this);
 }
 
+bool SubMenu::closeRequested()
+{
+    replaceScreen(this, QStringLiteral("FormMenu"));
+    return true;
+}
+
 void SubMenu::open(const SubMenuEntry& entry)
 {
     if (entry.mode)

@@ -35,6 +35,10 @@ public:
     void load() override;
     void activate() override;
 
+protected:
+    // Closing a submenu goes back to the main menu, like its last button.
+    bool closeRequested() override;
+
 private:
     void open(const SubMenuEntry& entry);
 };

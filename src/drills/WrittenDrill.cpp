@@ -12,6 +12,7 @@
 #include "ui/Controls.h"
 #include "words/NumberToWords.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -105,7 +106,15 @@ FormScri2::FormScri2() : ExerciseFrame(QStringLiteral("FormScri2"), 9510, 6510)
     buildFrame({.scorePanel = {2760, 360, 5775, 975},
                 .nextButton = {5760, 5280, 1905, 1095},
                 .maxNumberFrame = {3720, 5640, 11355, 7890}});
-    useAnswerBox(get<TextBoxControl>(u"Text1"), UppercaseKeyFilter, [this] { checkAnswer(); });
+    auto* box = get<TextBoxControl>(u"Text1");
+    useAnswerBox(box, UppercaseKeyFilter, [this] { checkAnswer(); });
+    // Twenty characters hold every answer but a few Albanian ones (up to 23): the box takes
+    // the longest answer of the words language, so every question can be answered.
+    const int language = wordsLanguageNumber(appState().WordsLanguage);
+    int longest = box->maxLength();
+    for (int n = 1; n <= 99; ++n)
+        longest = std::max(longest, static_cast<int>(NumberInCapitals(n, language).size()));
+    box->setMaxLength(longest);
 }
 
 void FormScri2::NewQuestion()
@@ -119,7 +128,7 @@ void FormScri2::checkAnswer()
 {
     const AppState& state = appState();
     const QString expected =
-        NumberToWords(state.CurrentNumber, wordsLanguageNumber(state.WordsLanguage)).toUpper();
+        NumberInCapitals(state.CurrentNumber, wordsLanguageNumber(state.WordsLanguage));
     if (answerBox()->text().trimmed() == expected)
         AcceptAnswer();
     else

@@ -147,7 +147,7 @@ WrittenQuestion numberQuestion(int mode, int m, int wordsLanguage, const GetText
     switch (mode) {
     case 1: {
         const int n = draw(m) + 1;
-        return {NumberToWords(static_cast<long long>(n), wordsLanguage).toUpper(), n};
+        return {NumberInCapitals(n, wordsLanguage), n};
     }
     case 2:
         return tensAndUnits(m, getText);

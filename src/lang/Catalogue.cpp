@@ -47,7 +47,17 @@ QString languageFilePath()
     const QString& language = appState().CurrentLanguage;
     if (!isSafeLanguageName(language))
         return {};
-    return programFile(language + QStringLiteral(".lng"));
+    const QString path = programFile(language + QStringLiteral(".lng"));
+    if (QFileInfo::exists(path))
+        return path;
+    // The language menu also lists files whose extension is written in capitals.
+    const QStringList files =
+        QDir(programFolder()).entryList({QStringLiteral("*.lng")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        if (file.chopped(4) == language)
+            return programFile(file);
+    }
+    return path;
 }
 
 QString readLanguageSetting()

@@ -7,6 +7,7 @@
 #include "ui/clsResize.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLayout>
@@ -240,10 +241,14 @@ void Screen::showOverScreen(QWidget* frame)
 
 QSizeF Screen::innerSizeTwips() const
 {
-    // A hidden window gets its resize events only when shown: lay it out now so the inner
-    // area is read at the size just set.
-    if (!isVisible() && layout())
-        layout()->setGeometry(QRect(QPoint(0, 0), size()));
+    // A hidden window is laid out only when shown: until then the inner area is the window
+    // less the menu bar it will show.
+    if (!isVisible()) {
+        QSize inner = size();
+        if (const QWidget* bar = menuWidget())
+            inner.rheight() -= bar->sizeHint().height();
+        return QSizeF(inner) * kTwipsPerPixel;
+    }
     return QSizeF(canvas_->size()) * kTwipsPerPixel;
 }
 
@@ -258,6 +263,23 @@ void Screen::setGeometryTwips(const TwipsRect& rect)
 {
     setGeometry(twipsToPixels(rect.left), twipsToPixels(rect.top), twipsToPixels(rect.width),
                 twipsToPixels(rect.height));
+}
+
+void Screen::leave()
+{
+    leaving_ = true;
+    close();
+}
+
+void Screen::closeEvent(QCloseEvent* event)
+{
+    // When the request ends in leave() (a Yes to the exit question), this close goes ahead:
+    // the toolkit ignores a second close asked for while one is being handled.
+    if (!leaving_ && closeRequested() && !leaving_) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 bool Screen::eventFilter(QObject* watched, QEvent* event)

@@ -48,12 +48,19 @@ public:
     void fillDisplay();
     // Moves a chooser frame to the top left corner and shows it over the screen.
     void showOverScreen(QWidget* frame);
+    // Closes the screen for its successor; any other close (Alt+F4, the window's title bar)
+    // goes to closeRequested instead.
+    void leave();
     QSizeF innerSizeTwips() const;
     TwipsRect geometryTwips() const;
     void setGeometryTwips(const TwipsRect& rect);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // A close the screen did not ask for; true when the screen has dealt with it (an exercise
+    // asks whether to leave, a menu goes back). By default the screen simply closes.
+    virtual bool closeRequested() { return false; }
     // After the fitter has rescaled the controls; screens that place things by their content use
     // it.
     virtual void afterResize() {}
@@ -62,6 +69,7 @@ private:
     // The design size is the inner area; a menu bar adds its own height on top.
     void applyDesignSize();
 
+    bool leaving_ = false;
     double designWidth_;
     double designHeight_;
     QWidget* canvas_;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QPointer>
 
 namespace {
 
@@ -27,13 +28,18 @@ bool isScreenAvailable(const QString& name)
 
 Screen* openScreen(const QString& name)
 {
+    // Translation handles pending events while a screen loads; a second click of the same
+    // button (a double-click) must not open a second screen meanwhile.
+    static bool opening = false;
     const auto found = makers().constFind(name);
-    if (found == makers().constEnd())
+    if (opening || found == makers().constEnd())
         return nullptr;
+    opening = true;
     Screen* screen = (*found)();
     screen->load();
     screen->show();
     screen->activate();
+    opening = false;
     return screen;
 }
 
@@ -49,8 +55,9 @@ QList<Screen*> openScreens()
 
 Screen* replaceScreen(Screen* current, const QString& next)
 {
+    const QPointer<Screen> opener(current);
     Screen* opened = openScreen(next);
-    if (opened && current)
-        current->close();
+    if (opened && opener)
+        opener->leave();
     return opened;
 }

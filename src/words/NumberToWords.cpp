@@ -230,3 +230,11 @@ int wordsLanguageNumber(const QString& wordsLanguage)
         return wordsLanguage[0].digitValue();
     return 1;
 }
+
+QString NumberInCapitals(long long value, int language)
+{
+    QString words = NumberToWords(value, language);
+    for (QChar& c : words)
+        c = c.toUpper();
+    return words;
+}

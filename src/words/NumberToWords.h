@@ -10,5 +10,9 @@
 QString NumberToWords(long long value, int language);
 // Text form: surrounding blanks are ignored; anything but a run of decimal digits is refused.
 QString NumberToWords(const QString& value, int language);
+// The words as the screens show and expect them: each letter turned into its capital on its
+// own, so "ß" stays one letter (a child types it as it is) instead of becoming "SS".
+QString NumberInCapitals(long long value, int language);
+
 // Turns WordsLanguage ("1".."6") into a language number; anything else gives 1.
 int wordsLanguageNumber(const QString& wordsLanguage);
