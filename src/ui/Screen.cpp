@@ -144,6 +144,12 @@ QWidget* Screen::build(const ControlSpec& spec)
     }
     QWidget* widget = makeWidget(spec, parent);
     widget->setFont(fontOf(spec.font));
+    if (spec.kind == ControlKind::Option) {
+        // A dot as large as the digits beside it, so a child can see and hit it.
+        const int side = widget->fontMetrics().height() * 3 / 4;
+        widget->setStyleSheet(
+            QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(side));
+    }
     setTwipsGeometry(widget, spec.place);
     if (spec.handPointer)
         widget->setCursor(Qt::PointingHandCursor);
