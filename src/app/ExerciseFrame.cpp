@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr FontSpec kArial(double points)
-{
-    return {"Arial", points, true};
-}
 const QString kMenuSpaces = QStringLiteral("        ");
 
 double& pauseScale()
@@ -70,7 +66,7 @@ void ExerciseFrame::buildFrame(const Places& places, const std::function<void()>
     build({.kind = ControlKind::Button,
            .name = "BottoneAvanti",
            .caption = "avanti",
-           .font = kArial(14.25),
+           .font = arial(14.25),
            .place = places.nextButton,
            .hidden = places.nextHidden,
            .disabled = true,
@@ -103,28 +99,28 @@ void ExerciseFrame::buildScorePanel(const TwipsRect& place)
         {.kind = ControlKind::Label,
          .name = "LabelEST",
          .caption = "Esatti",
-         .font = kArial(12),
+         .font = arial(12),
          .place = wide ? TwipsRect{1200, 360, 1215, 375} : TwipsRect{120, estTop, 1215, 375},
          .align = captionAlign,
          .container = "PicturesattiErrati"},
         {.kind = ControlKind::Label,
          .name = "EtichettaEsatti",
          .caption = "0",
-         .font = kArial(20.25),
+         .font = arial(20.25),
          .place = wide ? TwipsRect{2520, 240, 615, 615} : TwipsRect{1440, 1080, 615, 615},
          .align = Align::Right,
          .container = "PicturesattiErrati"},
         {.kind = ControlKind::Label,
          .name = "Labelert",
          .caption = "Errati",
-         .font = kArial(12),
+         .font = arial(12),
          .place = wide ? TwipsRect{3240, 360, 1215, 405} : TwipsRect{120, 1710, 1215, 495},
          .align = captionAlign,
          .container = "PicturesattiErrati"},
         {.kind = ControlKind::Label,
          .name = "EtichettaErrati",
          .caption = "0",
-         .font = kArial(20.25),
+         .font = arial(20.25),
          .place = wide ? TwipsRect{4680, 240, 615, 615} : TwipsRect{1440, 1605, 615, 615},
          .align = Align::Right,
          .container = "PicturesattiErrati"},
@@ -137,7 +133,7 @@ void ExerciseFrame::buildMaxNumberChooser(const TwipsRect& place)
     build({.kind = ControlKind::Frame,
            .name = "CorniceNumeroMassimo",
            .caption = "Scegli il numero massimo entro il quale lavorare",
-           .font = kArial(14.25),
+           .font = arial(14.25),
            .place = {place.left, place.top, 11355, 7890},
            .hidden = true});
     static constexpr double columns[] = {630, 2625, 4830};
@@ -153,7 +149,7 @@ void ExerciseFrame::buildMaxNumberChooser(const TwipsRect& place)
                                                .name = "OpzioneNumeroMassimo",
                                                .index = i,
                                                .caption = caption.constData(),
-                                               .font = kArial(20.25),
+                                               .font = arial(20.25),
                                                .place = {columns[column], top, 1590, 330},
                                                .container = "CorniceNumeroMassimo"}));
         // Clicking the option already selected also counts as a choice, so the chooser can

@@ -6,36 +6,31 @@
 
 namespace {
 
-constexpr FontSpec kComic(double points)
-{
-    return {"Comic Sans MS", points, true};
-}
-
 const ControlSpec kControls[] = {
     {.kind = ControlKind::Label,
      .name = "Label2",
      .index = 0,
      .caption = "  Quorbella",
-     .font = kComic(72),
+     .font = comic(72),
      .place = {1320, 960, 6975, 3855},
      .align = Align::Centre},
     {.kind = ControlKind::Label,
      .name = "Label2",
      .index = 1,
      .caption = "Esercitazioni matematiche",
-     .font = kComic(18),
+     .font = comic(18),
      .place = {2280, 360, 4935, 855},
      .align = Align::Centre},
     {.kind = ControlKind::Label,
      .name = "Label1",
      .caption = "16 maggio 2004",
-     .font = kComic(14.25),
+     .font = comic(14.25),
      .place = {120, 5400, 2535, 855},
      .align = Align::Centre},
     {.kind = ControlKind::Button,
      .name = "BottoneAvvio",
      .caption = "Avvio",
-     .font = kComic(24),
+     .font = comic(24),
      .place = {2880, 5040, 3825, 1305},
      .picture = "avvio.png",
      .handPointer = true},

@@ -16,40 +16,35 @@
 
 namespace {
 
-constexpr FontSpec kArial(double points)
-{
-    return {"Arial", points, true};
-}
-
 const ControlSpec kControls[] = {
     {.kind = ControlKind::Button,
      .name = "Command2",
      .caption = "Esercizi con supporto grafico",
-     .font = kArial(15.75),
+     .font = arial(15.75),
      .place = {2160, 120, 4500, 915},
      .handPointer = true},
     {.kind = ControlKind::Button,
      .name = "Command3",
      .caption = "Esercizi con solo numeri",
-     .font = kArial(15.75),
+     .font = arial(15.75),
      .place = {2160, 1200, 4500, 915},
      .handPointer = true},
     {.kind = ControlKind::Button,
      .name = "Command4",
      .caption = "Scegli il numero massimo",
-     .font = kArial(15.75),
+     .font = arial(15.75),
      .place = {2160, 2280, 4500, 915},
      .handPointer = true},
     {.kind = ControlKind::CheckBox,
      .name = "Check1",
      .caption = "Suoni attivati",
-     .font = kArial(12),
+     .font = arial(12),
      .place = {3240, 3720, 2535, 375},
      .handPointer = true},
     {.kind = ControlKind::Button,
      .name = "Command1",
      .caption = "Esci",
-     .font = kArial(14.25),
+     .font = arial(14.25),
      .place = {2160, 4800, 4500, 1035},
      .picture = "esci.png",
      .handPointer = true},

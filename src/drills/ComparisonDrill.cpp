@@ -9,31 +9,27 @@
 
 namespace {
 
-constexpr FontSpec kArial(double points)
-{
-    return {"Arial", points, true};
-}
 constexpr int kSignCount = 3;
 
 const ControlSpec kControls[] = {
     {.kind = ControlKind::Label,
      .name = "EtNumero",
      .index = 0,
-     .font = kArial(36),
+     .font = arial(36),
      .place = {240, 2160, 2055, 1095},
      .align = Align::Centre,
      .opaque = true},
     {.kind = ControlKind::Label,
      .name = "EtNumero",
      .index = 1,
-     .font = kArial(36),
+     .font = arial(36),
      .place = {4080, 2160, 2175, 1095},
      .align = Align::Centre,
      .opaque = true},
     {.kind = ControlKind::Label,
      .name = "Label3",
      .caption = "Label3",
-     .font = kArial(72),
+     .font = arial(72),
      .place = {2400, 1920, 1455, 1815},
      .align = Align::Centre,
      .hidden = true},
@@ -41,21 +37,21 @@ const ControlSpec kControls[] = {
      .name = "Comando",
      .index = 0,
      .caption = ">",
-     .font = kArial(72),
+     .font = arial(72),
      .place = {240, 4080, 1695, 1170},
      .handPointer = true},
     {.kind = ControlKind::Button,
      .name = "Comando",
      .index = 1,
      .caption = "<",
-     .font = kArial(72),
+     .font = arial(72),
      .place = {2430, 4080, 1695, 1170},
      .handPointer = true},
     {.kind = ControlKind::Button,
      .name = "Comando",
      .index = 2,
      .caption = "=",
-     .font = kArial(72),
+     .font = arial(72),
      .place = {4635, 4080, 1695, 1170},
      .handPointer = true},
 };

@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr FontSpec kArial(double points)
-{
-    return {"Arial", points, true};
-}
 // Fewer spaces than the frame's entries, so that "Esci" still fits on the bar.
 const QString kMenuSpaces = QStringLiteral("    ");
 
@@ -56,7 +52,7 @@ FormOrd::FormOrd() : ExerciseFrame(QStringLiteral("FormOrd"), 9720, 6510, Border
                .name = "ComandoNumero",
                .index = i,
                .caption = "1",
-               .font = kArial(18),
+               .font = arial(18),
                .place = {i == 7 ? 105.0 : 120.0, kButtonTops[i], 2775, 615}});
         connect(get<ButtonControl>(u"ComandoNumero", i), &QPushButton::clicked, this,
                 [this, i] { pickNumber(i); });
@@ -65,7 +61,7 @@ FormOrd::FormOrd() : ExerciseFrame(QStringLiteral("FormOrd"), 9720, 6510, Border
         build({.kind = ControlKind::Label,
                .name = "EtNumero",
                .index = i,
-               .font = kArial(18),
+               .font = arial(18),
                .place = {4440, kLabelTops[i], 1935, 615},
                .align = Align::Centre,
                .opaque = true});
@@ -75,7 +71,7 @@ FormOrd::FormOrd() : ExerciseFrame(QStringLiteral("FormOrd"), 9720, 6510, Border
     build({.kind = ControlKind::Button,
            .name = "BottoneRicomincia",
            .caption = "Ricomincia",
-           .font = kArial(14.25),
+           .font = arial(14.25),
            .place = {7080, 3480, 1905, 990},
            .picture = "ricomincia.png",
            .handPointer = true});
@@ -101,7 +97,7 @@ FormOrd::FormOrd() : ExerciseFrame(QStringLiteral("FormOrd"), 9720, 6510, Border
     build({.kind = ControlKind::Frame,
            .name = "EtNumeri",
            .caption = "Scegli quanti numeri vuoi ordinare",
-           .font = kArial(14.25),
+           .font = arial(14.25),
            .place = {-1680, 6000, 11640, 6960},
            .hidden = true});
     for (int i = 0; i < kChoices; ++i) {
@@ -110,7 +106,7 @@ FormOrd::FormOrd() : ExerciseFrame(QStringLiteral("FormOrd"), 9720, 6510, Border
                                  .name = "Option3D1",
                                  .index = i,
                                  .caption = caption.constData(),
-                                 .font = kArial(18),
+                                 .font = arial(18),
                                  .place = {1470, kChoiceTops[i], 855, 465},
                                  .container = "EtNumeri"});
         // The option already selected also counts as a choice, so the chooser can be closed.

@@ -17,11 +17,6 @@
 
 namespace {
 
-constexpr FontSpec kArial(double points)
-{
-    return {"Arial", points, true};
-}
-
 // Both drills show the question above a big answer box with an instruction below it.
 struct DrillLayout {
     double answerPoints;
@@ -42,18 +37,18 @@ void buildDrillControls(Screen* screen, const DrillLayout& layout)
         {.kind = ControlKind::Label,
          .name = "EtichettaNumero",
          .caption = "Label3",
-         .font = kArial(26.25),
+         .font = arial(26.25),
          .place = {360, 1800, 8865, 915}},
         {.kind = ControlKind::TextBox,
          .name = "Text1",
-         .font = kArial(layout.answerPoints),
+         .font = arial(layout.answerPoints),
          .place = layout.answerPlace,
          .align = Align::Centre,
          .maxLength = layout.answerLength},
         {.kind = ControlKind::Label,
          .name = "Label3",
          .caption = layout.instruction,
-         .font = kArial(12),
+         .font = arial(12),
          .place = layout.instructionPlace},
     };
     screen->buildAll(specs);

@@ -38,21 +38,16 @@ constexpr double kWidth = 9240;
 constexpr double kHeight = 6510;
 const QString kTableMenuCaption = QStringLiteral("Tabella          ");
 
-constexpr FontSpec kArial(double points)
-{
-    return {"Arial", points, true};
-}
-
 const ControlSpec kTrovaControls[] = {
     {.kind = ControlKind::Label,
      .name = "Label3",
      .caption = "clicca sul numero",
-     .font = kArial(13.5),
+     .font = arial(13.5),
      .place = {6300, 3255, 2520, 315}},
     {.kind = ControlKind::Label,
      .name = "EtichettaNumero",
      .caption = "Forma il numero",
-     .font = kArial(24),
+     .font = arial(24),
      .place = {6825, 3780, 1155, 840}},
 };
 
@@ -60,11 +55,11 @@ const ControlSpec kRiconControls[] = {
     {.kind = ControlKind::Label,
      .name = "Label3",
      .caption = "quale numero è rosso?",
-     .font = kArial(13.5),
+     .font = arial(13.5),
      .place = {6300, 2655, 2625, 735}},
     {.kind = ControlKind::TextBox,
      .name = "Text1",
-     .font = kArial(36),
+     .font = arial(36),
      .place = {6600, 3360, 1665, 1335},
      .align = Align::Centre,
      .maxLength = 4},

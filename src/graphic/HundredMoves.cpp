@@ -31,11 +31,6 @@ const MoveDesign kForm100c = {"Form100c", 11460, 7845, 240, 240, 8100, 3375, 768
 const MoveDesign kForm100d = {"Form100d", 11625, 7620, 120, 120, 8100, 4215, 7800, 4800, 3495, 8880, 6360, 8040, 240, MoveKind::AddUnitsOrTens};
 // clang-format on
 
-constexpr FontSpec kArial(double points)
-{
-    return {"Arial", points, true};
-}
-
 } // namespace
 
 HundredMoves::HundredMoves(const MoveDesign& design)
@@ -50,12 +45,12 @@ HundredMoves::HundredMoves(const MoveDesign& design)
     build({.kind = ControlKind::Label,
            .name = "Label3",
            .caption = "clicca sul numero",
-           .font = kArial(13.5),
+           .font = arial(13.5),
            .place = {design.label3Left, design.label3Top, 2520, 315}});
     build({.kind = ControlKind::Label,
            .name = "EtichettaNumero",
            .caption = "Label4",
-           .font = kArial(18),
+           .font = arial(18),
            .place = {design.numberLeft, design.numberTop, design.numberWidth, 615},
            .align = Align::Centre,
            .opaque = true,

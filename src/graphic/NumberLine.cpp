@@ -9,11 +9,6 @@
 
 namespace {
 
-constexpr FontSpec kArial(double points)
-{
-    return {"Arial", points, true};
-}
-
 constexpr double kDesignWidth = 9450;
 constexpr double kDesignHeight = 6510;
 constexpr double kAxisLeft = 525;
@@ -53,9 +48,9 @@ const NumberLineDesign kGradi20 = {
     .screen = "FormGradi20",
     .kind = LineKind::FixedTens,
     .tensTickTop = 3360,
-    .tensFont = kArial(18),
+    .tensFont = arial(18),
     .tensLabelTop = 2835,
-    .otherFont = kArial(12),
+    .otherFont = arial(12),
     .otherLabelTop = 3255,
     .answerBox = {3255, 4620, 2955, 1065},
     .nextButton = {6960, 4680, 1905, 975},
@@ -66,9 +61,9 @@ const NumberLineDesign kGradi20bis = {
     .screen = "FormGradi20bis",
     .kind = LineKind::FreeStart,
     .tensTickTop = kTickTop,
-    .tensFont = kArial(15.75),
+    .tensFont = arial(15.75),
     .tensLabelTop = 3150,
-    .otherFont = kArial(15.75),
+    .otherFont = arial(15.75),
     .otherLabelTop = 3255,
     .answerBox = {2055, 4740, 2955, 1065},
     .nextButton = {5760, 4800, 1905, 975},
@@ -118,7 +113,7 @@ NumberLine::NumberLine(const NumberLineDesign& design)
     build({.kind = ControlKind::TextBox,
            .name = "Text1",
            .caption = "Text1",
-           .font = kArial(24),
+           .font = arial(24),
            .place = design.answerBox,
            .align = Align::Centre,
            .maxLength = 4});

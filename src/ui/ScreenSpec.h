@@ -12,6 +12,16 @@ struct FontSpec {
     bool bold = true;
 };
 
+// The screens' type: bold Arial, and bold Comic Sans MS on the title screen.
+constexpr FontSpec arial(double points)
+{
+    return {"Arial", points, true};
+}
+constexpr FontSpec comic(double points)
+{
+    return {"Comic Sans MS", points, true};
+}
+
 struct ControlSpec {
     ControlKind kind = ControlKind::Label;
     const char* name = "";
