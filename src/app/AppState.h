@@ -43,6 +43,10 @@ struct AppState {
     }
 };
 
+// The number of an ExerciseMode from "1" to "last", 0 for any other text ("07" and " 7"
+// included: the menus store exactly these texts).
+int exerciseModeNumber(const QString& mode, int last);
+
 AppState& appState();
 // Back to the values before start-up (tests).
 void resetAppState();

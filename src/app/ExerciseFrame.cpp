@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGroupBox>
 #include <QRadioButton>
 #include <QThread>
 #include <limits>
@@ -237,11 +236,25 @@ void ExerciseFrame::countWrong()
     setCaption(control(u"EtichettaErrati"), SpacedNumeral(appState().WrongCount));
 }
 
-void ExerciseFrame::AcceptAnswer()
+void ExerciseFrame::signalRight()
 {
     showRightIcon(true);
     countRight();
     PlaySuccessSound();
+}
+
+void ExerciseFrame::clearAnswerBox()
+{
+    if (!answerBox_)
+        return;
+    answerBox_->clear();
+    if (answerBox_->isEnabled())
+        answerBox_->setFocus();
+}
+
+void ExerciseFrame::AcceptAnswer()
+{
+    signalRight();
     nextButton()->setEnabled(true);
     if (answerBox_) {
         setEnabledKeepingFocusOff(answerBox_, false);
@@ -261,6 +274,7 @@ void ExerciseFrame::RejectAnswer()
 
 void ExerciseFrame::NextQuestion()
 {
+    clearAnswered();
     if (answerBox_)
         answerBox_->setEnabled(true);
     setEnabledKeepingFocusOff(nextButton(), false);

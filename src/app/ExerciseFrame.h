@@ -52,6 +52,8 @@ public:
 
     ButtonControl* nextButton() const;
     TextBoxControl* answerBox() const { return answerBox_; }
+    // Empties the answer box and gives it the focus when it can take it.
+    void clearAnswerBox();
 
 protected:
     // Builds the frame's controls and menus; ownMenus adds the screen's menus between
@@ -63,6 +65,10 @@ protected:
     // Whether a right answer moves the focus to "avanti" (most typed answers do).
     void setFocusNextOnRight(bool on) { focusNextOnRight_ = on; }
 
+    // Undoes what a right answer showed; "avanti" runs it before the next question.
+    virtual void clearAnswered() {}
+    // The first steps of a right answer: icon, count, sound.
+    void signalRight();
     void showRightIcon(bool right);
     void countRight();
     void countWrong();

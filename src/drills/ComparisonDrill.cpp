@@ -87,9 +87,6 @@ FormMM::FormMM() : ExerciseFrame(QStringLiteral("FormMM"), 9735, 6060)
         connect(get<ButtonControl>(u"Comando", i), &QPushButton::clicked, this,
                 [this, i] { chooseSign(i); });
     }
-    // The sign and the buttons are reset before the next question.
-    disconnect(nextButton(), &QPushButton::clicked, this, &ExerciseFrame::NextQuestion);
-    connect(nextButton(), &QPushButton::clicked, this, &FormMM::goOn);
 }
 
 void FormMM::NewQuestion()
@@ -117,12 +114,10 @@ void FormMM::chooseSign(int index)
     setSignButtonsEnabled(false);
 }
 
-void FormMM::goOn()
+void FormMM::clearAnswered()
 {
     get<QWidget>(u"Label3")->hide();
     setSignButtonsEnabled(true);
-    setEnabledKeepingFocusOff(nextButton(), false);
-    NewQuestion();
 }
 
 void FormMM::setSignButtonsEnabled(bool on)

@@ -24,7 +24,7 @@ public:
 
 private:
     void chooseSign(int index);
-    void goOn();
+    void clearAnswered() override;
     void setSignButtonsEnabled(bool on);
 
     std::int16_t LeftNumber = 0;

@@ -9,7 +9,6 @@
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 
-#include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
 

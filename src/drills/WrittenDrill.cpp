@@ -13,7 +13,6 @@
 #include "words/NumberToWords.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -54,15 +53,12 @@ void buildDrillControls(Screen* screen, const DrillLayout& layout)
     screen->buildAll(specs);
 }
 
-// Shows a new question: background, expected answer, text, an empty focused answer box.
+// Shows a new question: expected answer, text, an empty focused answer box.
 void showQuestion(ExerciseFrame* screen, int answer, const QString& caption)
 {
     appState().CurrentNumber = static_cast<std::int16_t>(answer);
     setCaption(screen->control(u"EtichettaNumero"), caption);
-    TextBoxControl* box = screen->answerBox();
-    box->clear();
-    if (box->isEnabled())
-        box->setFocus();
+    screen->clearAnswerBox();
 }
 
 } // namespace

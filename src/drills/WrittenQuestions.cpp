@@ -1,5 +1,6 @@
 #include "drills/WrittenQuestions.h"
 
+#include "app/AppState.h"
 #include "app/Numerals.h"
 #include "app/Random.h"
 #include "words/NumberToWords.h"
@@ -11,19 +12,12 @@ namespace {
 
 using GetText = std::function<QString(const QString&)>;
 
-// floor(r * span) for a fresh r; always takes a draw, so the order of draws never depends
-// on the values.
-int draw(int span)
-{
-    return static_cast<int>(std::floor(Rnd() * span));
-}
-
 // A tens value 10, 20, ... drawn only among the multiples of ten below bound (at most 90),
 // so the question stays answerable when the largest number is small.
 int drawTens(int bound)
 {
     const int count = std::clamp((bound - 1) / 10, 1, 9);
-    return 10 * (draw(count) + 1);
+    return 10 * (randomBelow(count) + 1);
 }
 
 QString S(int n)
@@ -55,7 +49,7 @@ WrittenQuestion minus(int n, int v)
 WrittenQuestion plusTens(int m)
 {
     const int t = drawTens(m);
-    return plus(t + draw(m - t), t);
+    return plus(t + randomBelow(m - t), t);
 }
 
 // Modes "7" to "18": adding and taking away 1, 10, units or tens.
@@ -63,40 +57,41 @@ WrittenQuestion arithmeticQuestion(int mode, int m)
 {
     switch (mode) {
     case 7:
-        return plusStep(draw(m) + 1, 1);
+        return plusStep(randomBelow(m) + 1, 1);
     case 8: {
-        const int n = draw(m - 11) + 10;
-        return plus(n, draw(10));
+        const int n = randomBelow(m - 11) + 10;
+        return plus(n, randomBelow(10));
     }
     case 9:
-        return plusStep(draw(m - 10) + 10, 10);
+        return plusStep(randomBelow(m - 10) + 10, 10);
     case 10:
         return plusTens(m);
     case 11:
-        return draw(2) == 0 ? arithmeticQuestion(7, m) : arithmeticQuestion(9, m);
+        return randomBelow(2) == 0 ? arithmeticQuestion(7, m) : arithmeticQuestion(9, m);
     case 12: {
-        if (draw(2) == 1)
+        if (randomBelow(2) == 1)
             return plusTens(m);
-        const int n = draw(m - 10) + 10;
-        return plus(n, draw(10));
+        const int n = randomBelow(m - 10) + 10;
+        return plus(n, randomBelow(10));
     }
     case 13:
-        return minusStep(draw(m - 1) + 1, 1);
+        return minusStep(randomBelow(m - 1) + 1, 1);
     case 14: {
-        const int n = draw(m - 11) + 10;
-        return minus(n, draw(10));
+        const int n = randomBelow(m - 11) + 10;
+        return minus(n, randomBelow(10));
     }
     case 15:
-        return minus(draw(m - 11) + 10, 10);
+        return minus(randomBelow(m - 11) + 10, 10);
     case 16: {
         const int t = drawTens(m - 1);
-        return minus(draw(m - 1 - t), t);
+        return minus(randomBelow(m - 1 - t), t);
     }
     case 17:
-        return draw(2) == 0 ? minusStep(draw(m - 3) + 1, 1) : minusStep(draw(m - 12) + 10, 10);
+        return randomBelow(2) == 0 ? minusStep(randomBelow(m - 3) + 1, 1)
+                                   : minusStep(randomBelow(m - 12) + 10, 10);
     default: { // 18
-        const int v = draw(2) == 0 ? draw(9) + 1 : drawTens(m);
-        return minus(draw(m - v) + 1, v);
+        const int v = randomBelow(2) == 0 ? randomBelow(9) + 1 : drawTens(m);
+        return minus(randomBelow(m - v) + 1, v);
     }
     }
 }
@@ -104,15 +99,15 @@ WrittenQuestion arithmeticQuestion(int mode, int m)
 WrittenQuestion tensAndUnits(int m, const GetText& getText)
 {
     int n = 0;
-    switch (draw(6)) {
+    switch (randomBelow(6)) {
     case 2:
-        n = 10 * (draw(m / 10) + 1);
+        n = 10 * (randomBelow(m / 10) + 1);
         break;
     case 3:
-        n = draw(9) + 1;
+        n = randomBelow(9) + 1;
         break;
     default:
-        n = draw(m) + 1;
+        n = randomBelow(m) + 1;
         break;
     }
     const int d = n / 10;
@@ -122,13 +117,13 @@ WrittenQuestion tensAndUnits(int m, const GetText& getText)
         return count > 0 ? S(count) + getText(QString::fromLatin1(key)) : QString();
     };
     const QString caption =
-        draw(2) == 1 ? part(d, "0034") + part(u, "0035") : part(u, "0036") + part(d, "0037");
+        randomBelow(2) == 1 ? part(d, "0034") + part(u, "0035") : part(u, "0036") + part(d, "0037");
     return {caption, n};
 }
 
 WrittenQuestion expression(int m)
 {
-    const int n = draw(m) + 1;
+    const int n = randomBelow(m) + 1;
     const int d = n / 10;
     const int u = n % 10;
     QString caption;
@@ -146,21 +141,21 @@ WrittenQuestion numberQuestion(int mode, int m, int wordsLanguage, const GetText
 {
     switch (mode) {
     case 1: {
-        const int n = draw(m) + 1;
+        const int n = randomBelow(m) + 1;
         return {NumberInCapitals(n, wordsLanguage), n};
     }
     case 2:
         return tensAndUnits(m, getText);
     case 3: {
-        const int n = draw(m - 2) + 1;
+        const int n = randomBelow(m - 2) + 1;
         return {S(n - 1) + " _______" + S(n + 1), n};
     }
     case 4: {
-        const int n = draw(m) + 1;
+        const int n = randomBelow(m) + 1;
         return {S(n - 1) + " ___", n};
     }
     case 5: {
-        const int n = draw(m) + 1;
+        const int n = randomBelow(m) + 1;
         return {"  ___ " + S(n + 1), n};
     }
     default: // 6
@@ -173,13 +168,10 @@ WrittenQuestion numberQuestion(int mode, int m, int wordsLanguage, const GetText
 std::optional<WrittenQuestion> writtenQuestion(const QString& mode, int maxNumber,
                                                int wordsLanguage, const GetText& getText)
 {
-    // The mode is matched as text: "07" or " 7" is no mode.
-    for (int k = 1; k <= 18; ++k) {
-        if (mode != QString::number(k))
-            continue;
-        if (k <= 6)
-            return numberQuestion(k, maxNumber, wordsLanguage, getText);
-        return arithmeticQuestion(k, maxNumber);
-    }
-    return std::nullopt;
+    const int k = exerciseModeNumber(mode, 18);
+    if (k == 0)
+        return std::nullopt;
+    if (k <= 6)
+        return numberQuestion(k, maxNumber, wordsLanguage, getText);
+    return arithmeticQuestion(k, maxNumber);
 }

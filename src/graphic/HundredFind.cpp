@@ -122,14 +122,14 @@ HundredFind::HundredFind(const FindDesign& design)
                      [this] { checkTypedAnswer(); });
         // The child looks at the number just revealed; Enter must not already move on.
         setFocusNextOnRight(false);
-    } else {
-        // The cell found stays disabled until the next question.
-        disconnect(nextButton(), &QPushButton::clicked, this, &ExerciseFrame::NextQuestion);
-        connect(nextButton(), &QPushButton::clicked, this, [this] {
-            grid_.setCellEnabled(appState().CurrentNumber, true);
-            NextQuestion();
-        });
     }
+}
+
+void HundredFind::clearAnswered()
+{
+    // The cell found stays disabled until the next question.
+    if (design_.task == Task::Find)
+        grid_.setCellEnabled(appState().CurrentNumber, true);
 }
 
 void HundredFind::activate()
@@ -187,10 +187,7 @@ void HundredFind::NewQuestion()
         return;
     }
     grid_.paint(*number, CellColour::Red);
-    TextBoxControl* box = answerBox();
-    box->clear();
-    if (box->isEnabled())
-        box->setFocus();
+    clearAnswerBox();
 }
 
 void HundredFind::cellClicked(int k)

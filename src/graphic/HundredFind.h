@@ -25,6 +25,7 @@ public:
 
 protected:
     explicit HundredFind(const FindDesign& design);
+    void clearAnswered() override;
 
 private:
     bool isEligible(int k) const;

@@ -1,5 +1,6 @@
 #include "graphic/HundredQuestions.h"
 
+#include "app/AppState.h"
 #include "app/Numerals.h"
 #include "app/Random.h"
 
@@ -184,11 +185,10 @@ std::optional<MoveKind> takeAwayKind(const QString& exerciseMode)
 {
     static constexpr MoveKind kinds[] = {MoveKind::TakeUnits, MoveKind::TakeTens,
                                          MoveKind::TakeUnitsOrTens, MoveKind::TakeAny};
-    for (int mode = 1; mode <= 4; ++mode) {
-        if (exerciseMode == QString::number(mode))
-            return kinds[mode - 1];
-    }
-    return std::nullopt;
+    const int mode = exerciseModeNumber(exerciseMode, 4);
+    if (mode == 0)
+        return std::nullopt;
+    return kinds[mode - 1];
 }
 
 TableMove drawTableMove(MoveKind kind)

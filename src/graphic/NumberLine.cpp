@@ -169,10 +169,7 @@ void NumberLine::ColoraLinea()
         red[static_cast<std::size_t>(k)] = isRed(k);
     AskedTick = static_cast<std::int16_t>(drawAskedTick(red));
     ticks_[static_cast<std::size_t>(AskedTick)]->setColour(kRed);
-    TextBoxControl* box = answerBox();
-    box->clear();
-    if (box->isEnabled())
-        box->setFocus();
+    clearAnswerBox();
 }
 
 bool NumberLine::isRed(int tick) const
@@ -202,21 +199,16 @@ void NumberLine::centreLabel(int tick)
 
 void NumberLine::checkAnswer()
 {
-    TextBoxControl* box = answerBox();
-    if (LeadingNumber(box->text()) != LineStart + AskedTick) {
+    if (LeadingNumber(answerBox()->text()) != LineStart + AskedTick) {
         RejectAnswer();
         return;
     }
-    showRightIcon(true);
     showLabel(AskedTick);
-    countRight();
-    PlaySuccessSound();
-    ++TicksFound;
-    if (TicksFound >= kTicksPerLine) {
-        nextButton()->setEnabled(true);
-        box->setEnabled(false);
-        nextButton()->setFocus();
+    // Only the fifth right answer of a line lets the child go on.
+    if (++TicksFound >= kTicksPerLine) {
+        AcceptAnswer();
     } else {
+        signalRight();
         ColoraLinea();
     }
 }
