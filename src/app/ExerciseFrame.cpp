@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QThread>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -129,32 +130,31 @@ void ExerciseFrame::buildScorePanel(const TwipsRect& place)
 
 void ExerciseFrame::buildMaxNumberChooser(const TwipsRect& place)
 {
-    build({.kind = ControlKind::Frame,
-           .name = "CorniceNumeroMassimo",
-           .caption = "Scegli il numero massimo entro il quale lavorare",
-           .font = arial(14.25),
-           .place = {place.left, place.top, 11355, 7890},
-           .hidden = true});
+    static constexpr const char* captions[] = {"19", "29", "39", "49", "59",
+                                               "69", "79", "89", "99"};
     static constexpr double columns[] = {630, 2625, 4830};
     static constexpr double rows[] = {1260, 2100, 3045};
+    std::vector<ControlSpec> options;
     for (int i = 0; i < 9; ++i) {
         const int column = i / 3;
         const int row = i % 3;
         // The first two rows of the third column sit a little lower.
         const double top = column == 2 && row < 2 ? rows[row] + 105 : rows[row];
-        const QByteArray caption = QByteArray::number(19 + 10 * i);
-        auto* option =
-            qobject_cast<QRadioButton*>(build({.kind = ControlKind::Option,
-                                               .name = "OpzioneNumeroMassimo",
-                                               .index = i,
-                                               .caption = caption.constData(),
-                                               .font = arial(20.25),
-                                               .place = {columns[column], top, 1590, 330},
-                                               .container = "CorniceNumeroMassimo"}));
-        // Clicking the option already selected also counts as a choice, so the chooser can
-        // always be closed.
-        connect(option, &QRadioButton::clicked, this, [this, i] { chooseMaxNumber(i); });
+        options.push_back({.kind = ControlKind::Option,
+                           .name = "OpzioneNumeroMassimo",
+                           .index = i,
+                           .caption = captions[i],
+                           .font = arial(20.25),
+                           .place = {columns[column], top, 1590, 330},
+                           .container = "CorniceNumeroMassimo"});
     }
+    buildChooser({.kind = ControlKind::Frame,
+                  .name = "CorniceNumeroMassimo",
+                  .caption = "Scegli il numero massimo entro il quale lavorare",
+                  .font = arial(14.25),
+                  .place = {place.left, place.top, 11355, 7890},
+                  .hidden = true},
+                 options, [this](int i) { chooseMaxNumber(i); });
 }
 
 void ExerciseFrame::showMaxNumberChooser()

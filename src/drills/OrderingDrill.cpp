@@ -11,6 +11,7 @@
 
 #include <QMenu>
 #include <QRadioButton>
+#include <vector>
 
 namespace {
 
@@ -92,26 +93,25 @@ FormOrd::FormOrd() : ExerciseFrame(QStringLiteral("FormOrd"), 9720, 6510, Border
                     &QAction::triggered, this, [this] { setOrder(false); });
         });
 
-    // Kept off the visible area until the menu brings it over the screen.
-    build({.kind = ControlKind::Frame,
-           .name = "EtNumeri",
-           .caption = "Scegli quanti numeri vuoi ordinare",
-           .font = arial(14.25),
-           .place = {-1680, 6000, 11640, 6960},
-           .hidden = true});
+    static constexpr const char* captions[kChoices] = {"3", "4", "5", "6", "7", "8"};
+    std::vector<ControlSpec> options;
     for (int i = 0; i < kChoices; ++i) {
-        const QByteArray caption = QByteArray::number(3 + i);
-        QWidget* option = build({.kind = ControlKind::Option,
-                                 .name = "Option3D1",
-                                 .index = i,
-                                 .caption = caption.constData(),
-                                 .font = arial(18),
-                                 .place = {1470, kChoiceTops[i], 855, 465},
-                                 .container = "EtNumeri"});
-        // The option already selected also counts as a choice, so the chooser can be closed.
-        connect(qobject_cast<QRadioButton*>(option), &QRadioButton::clicked, this,
-                [this, i] { chooseHowMany(i); });
+        options.push_back({.kind = ControlKind::Option,
+                           .name = "Option3D1",
+                           .index = i,
+                           .caption = captions[i],
+                           .font = arial(18),
+                           .place = {1470, kChoiceTops[i], 855, 465},
+                           .container = "EtNumeri"});
     }
+    // Kept off the visible area until the menu brings it over the screen.
+    buildChooser({.kind = ControlKind::Frame,
+                  .name = "EtNumeri",
+                  .caption = "Scegli quanti numeri vuoi ordinare",
+                  .font = arial(14.25),
+                  .place = {-1680, 6000, 11640, 6960},
+                  .hidden = true},
+                 options, [this](int i) { chooseHowMany(i); });
 }
 
 void FormOrd::load()

@@ -235,6 +235,17 @@ void Screen::fillDisplay()
     setGeometryTwips({left, top, display.width() - frameWidth, display.height() - frameHeight});
 }
 
+void Screen::buildChooser(const ControlSpec& frame, std::span<const ControlSpec> options,
+                          std::function<void(int)> choose)
+{
+    build(frame);
+    for (const ControlSpec& spec : options) {
+        auto* option = qobject_cast<QRadioButton*>(build(spec));
+        const int index = spec.index;
+        connect(option, &QRadioButton::clicked, this, [choose, index] { choose(index); });
+    }
+}
+
 void Screen::showOverScreen(QWidget* frame)
 {
     TwipsRect rect = twipsGeometry(frame);

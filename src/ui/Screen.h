@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <functional>
 #include <span>
 
 class QMenu;
@@ -46,6 +47,10 @@ public:
     void translateAndFit();
     // Top left corner of the display, its whole size.
     void fillDisplay();
+    // A hidden frame of option buttons; a click on an option, also on the one already
+    // selected (so the chooser can always be closed), runs choose with its index.
+    void buildChooser(const ControlSpec& frame, std::span<const ControlSpec> options,
+                      std::function<void(int)> choose);
     // Moves a chooser frame to the top left corner and shows it over the screen.
     void showOverScreen(QWidget* frame);
     // Closes the screen for its successor; any other close (Alt+F4, the window's title bar)
