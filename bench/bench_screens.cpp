@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSet>
 
 namespace {
 
@@ -60,8 +59,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     TestEnvironment env;
     env.useShippedLanguages();
-    openTestScreen(QStringLiteral("FormAvvio")); // registers the screens
-    closeAllScreens();
+    registerAllScreens();
     prepareState();
 
     std::printf("Opening a screen (load, translation, fitting, first question), median of 15:\n");

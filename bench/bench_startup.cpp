@@ -6,6 +6,8 @@
 
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
+#include "ui/Screen.h"
+#include "ui/ScreenFactory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,11 +39,7 @@ int runChild(const QString& mode, int argc, char* argv[])
         setUpApplication();
         if (!StartProgram())
             return 1;
-        shown = QApplication::topLevelWidgets().value(0);
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible())
-                shown = widget;
-        }
+        shown = openScreens().value(0);
     }
     if (!shown || !QTest::qWaitForWindowExposed(shown))
         return 1;

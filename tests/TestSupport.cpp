@@ -75,13 +75,13 @@ TestEnvironment::TestEnvironment()
     // A 1024 x 768 display, whatever the platform reports.
     setDisplaySizeTwips({15360, 11520});
     setPauseScale(0.0);
-    setQuitHandler([this] { ++quits_; });
+    savedQuit_ = setQuitHandler([this] { ++quits_; });
 }
 
 TestEnvironment::~TestEnvironment()
 {
     closeAllScreens();
-    setQuitHandler([] { QCoreApplication::exit(0); });
+    setQuitHandler(std::move(savedQuit_));
     setDisplaySizeTwips({});
     setPauseScale(1.0);
     resetAppState();
@@ -103,12 +103,6 @@ static void copyInto(const QString& from, const QString& to)
     QFile::remove(to);
     QFile::copy(from, to);
     QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-}
-
-void TestEnvironment::copyFixture(const QString& name, const QString& as)
-{
-    copyInto(QStringLiteral(QUORBELLA_FIXTURE_DIR) + '/' + name,
-             dir_.filePath(as.isEmpty() ? name : as));
 }
 
 void TestEnvironment::copyShipped(const QString& name, const QString& as)

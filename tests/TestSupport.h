@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -58,7 +59,6 @@ public:
     // Writes a file in the program folder (bytes as given).
     void writeFile(const QString& name, const QByteArray& bytes);
     // Copies a fixture from tests/fixtures, or a shipped file from data/.
-    void copyFixture(const QString& name, const QString& as = {});
     void copyShipped(const QString& name, const QString& as = {});
     // Ships Italian.lng, English.lng and a LangSetting.ini naming the given language.
     void useShippedLanguages(const QString& current = QStringLiteral("Italian"));
@@ -66,6 +66,7 @@ public:
 private:
     QTemporaryDir dir_;
     int quits_ = 0;
+    std::function<void()> savedQuit_;
     RecordingDialogs* dialogs_;
     RecordingSound* sound_;
     ScriptedRandom* random_;
@@ -80,7 +81,8 @@ class QWidget;
 // Opens a screen by name the way the program does (load, show, activate) and lets its
 // pending events run. Registers every screen on first use.
 Screen* openTestScreen(const QString& name);
-// The one screen shown now, or nullptr; closes and deletes any others left over.
+// The one screen shown now, or nullptr when none or several are shown (screens closed
+// meanwhile are deleted first).
 Screen* shownScreen();
 // Closes every screen (end of a test).
 void closeAllScreens();

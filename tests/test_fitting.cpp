@@ -17,7 +17,7 @@ std::unique_ptr<Screen> makeScreen()
 {
     auto screen = std::make_unique<Screen>(QStringLiteral("FormProva"), 9510, 6510);
     screen->setAttribute(Qt::WA_DeleteOnClose, false);
-    const ControlSpec specs[] = {
+    const ControlDesign rows[] = {
         {.kind = ControlKind::TextBox, .name = "Text1", .place = {2640, 3240, 3135, 1575}},
         {.kind = ControlKind::Panel, .name = "Pannello", .place = {300, 300, 3000, 1500}},
         {.kind = ControlKind::Label,
@@ -26,7 +26,7 @@ std::unique_ptr<Screen> makeScreen()
          .place = {600, 300, 900, 600},
          .container = "Pannello"},
     };
-    screen->buildAll(specs);
+    screen->buildAll(rows);
     auto* line = new LineControl(screen->canvas());
     line->setEnds({1000, 1000, 5000, 3000});
     screen->registerControl(line, QStringLiteral("Line1"));

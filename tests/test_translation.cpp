@@ -16,13 +16,13 @@ std::unique_ptr<Screen> makeScreen(const QString& caption = {})
     auto screen = std::make_unique<Screen>(QStringLiteral("FormProva"), 6000, 4000);
     screen->setAttribute(Qt::WA_DeleteOnClose, false);
     screen->setWindowTitle(caption);
-    const ControlSpec specs[] = {
+    const ControlDesign rows[] = {
         {.kind = ControlKind::Label, .name = "Label1", .caption = "design 1"},
         {.kind = ControlKind::Label, .name = "Label2", .index = 0, .caption = "design 2(0)"},
         {.kind = ControlKind::Label, .name = "Label2", .index = 1, .caption = "design 2(1)"},
         {.kind = ControlKind::Button, .name = "Command1", .caption = "design button"},
     };
-    screen->buildAll(specs);
+    screen->buildAll(rows);
     screen->addMenuEntry(QStringLiteral("mnuEsci"), QStringLiteral("Esci"));
     return screen;
 }

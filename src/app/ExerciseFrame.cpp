@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QRadioButton>
 #include <QThread>
 #include <limits>
 #include <vector>
@@ -83,7 +82,7 @@ void ExerciseFrame::buildScorePanel(const TwipsRect& place)
     const TwipsRect icons = wide ? TwipsRect{240, 120, 735, 735} : TwipsRect{480, 120, 1095, 975};
     const double estTop = variant_.raisedRightCaption ? 1185 : 1200;
     const Align captionAlign = wide ? Align::Right : Align::Centre;
-    const ControlSpec specs[] = {
+    const ControlDesign rows[] = {
         {.kind = ControlKind::Panel, .name = "PicturesattiErrati", .place = place},
         {.kind = ControlKind::Image,
          .name = "ComandoIconaSi",
@@ -125,7 +124,7 @@ void ExerciseFrame::buildScorePanel(const TwipsRect& place)
          .align = Align::Right,
          .container = "PicturesattiErrati"},
     };
-    buildAll(specs);
+    buildAll(rows);
 }
 
 void ExerciseFrame::buildMaxNumberChooser(const TwipsRect& place)
@@ -134,7 +133,7 @@ void ExerciseFrame::buildMaxNumberChooser(const TwipsRect& place)
                                                "69", "79", "89", "99"};
     static constexpr double columns[] = {630, 2625, 4830};
     static constexpr double rows[] = {1260, 2100, 3045};
-    std::vector<ControlSpec> options;
+    std::vector<ControlDesign> options;
     for (int i = 0; i < 9; ++i) {
         const int column = i / 3;
         const int row = i % 3;
@@ -243,13 +242,18 @@ void ExerciseFrame::signalRight()
     PlaySuccessSound();
 }
 
+void ExerciseFrame::focusAnswerBox()
+{
+    if (answerBox_ && answerBox_->isEnabled())
+        answerBox_->setFocus();
+}
+
 void ExerciseFrame::clearAnswerBox()
 {
     if (!answerBox_)
         return;
     answerBox_->clear();
-    if (answerBox_->isEnabled())
-        answerBox_->setFocus();
+    focusAnswerBox();
 }
 
 void ExerciseFrame::AcceptAnswer()
@@ -268,8 +272,7 @@ void ExerciseFrame::RejectAnswer()
     showRightIcon(false);
     countWrong();
     PlayFailureSound();
-    if (answerBox_ && answerBox_->isEnabled())
-        answerBox_->setFocus();
+    focusAnswerBox();
 }
 
 void ExerciseFrame::NextQuestion()
@@ -279,8 +282,7 @@ void ExerciseFrame::NextQuestion()
         answerBox_->setEnabled(true);
     setEnabledKeepingFocusOff(nextButton(), false);
     NewQuestion();
-    if (answerBox_ && answerBox_->isEnabled())
-        answerBox_->setFocus();
+    focusAnswerBox();
 }
 
 void ExerciseFrame::ResetScore()

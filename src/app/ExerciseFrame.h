@@ -74,6 +74,7 @@ protected:
     void countWrong();
 
 private:
+    void focusAnswerBox();
     void buildScorePanel(const TwipsRect& place);
     void buildMaxNumberChooser(const TwipsRect& place);
     void showMaxNumberChooser();

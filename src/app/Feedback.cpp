@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <array>
+#include <utility>
 
 const QString BoxTitle = QStringLiteral("Utilizzare i numeri entro il 99");
 
@@ -84,7 +85,7 @@ void ConfirmQuit()
     quitHandler()();
 }
 
-void setQuitHandler(std::function<void()> handler)
+std::function<void()> setQuitHandler(std::function<void()> handler)
 {
-    quitHandler() = std::move(handler);
+    return std::exchange(quitHandler(), std::move(handler));
 }

@@ -16,5 +16,5 @@ QString infoBoxText();
 void ShowInfoBox();
 // Asks whether to quit; on Yes the program ends inside the call.
 void ConfirmQuit();
-// What ending the program does (tests record it instead).
-void setQuitHandler(std::function<void()> handler);
+// What ending the program does (tests record it instead); returns the previous handler.
+std::function<void()> setQuitHandler(std::function<void()> handler);

@@ -6,7 +6,7 @@
 
 namespace {
 
-const ControlSpec kControls[] = {
+const ControlDesign kControls[] = {
     {.kind = ControlKind::Label,
      .name = "Label2",
      .index = 0,

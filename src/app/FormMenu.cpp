@@ -16,7 +16,7 @@
 
 namespace {
 
-const ControlSpec kControls[] = {
+const ControlDesign kControls[] = {
     {.kind = ControlKind::Button,
      .name = "Command2",
      .caption = "Esercizi con supporto grafico",
@@ -112,7 +112,7 @@ void FormMenu::askMaxNumber()
     const double value = LeadingNumber(typed.value_or(QString()));
     // Halves go to the even neighbour; a value that would round to 19 or 100 is out of range.
     const double rounded = std::nearbyint(value);
-    if (value > 19 && value < 100 && rounded >= 20 && rounded <= 99) {
+    if (rounded >= 20 && rounded <= 99) {
         state.MaxNumber = static_cast<std::int16_t>(rounded);
         return;
     }

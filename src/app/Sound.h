@@ -10,7 +10,5 @@ public:
     virtual void play(const QString& path) = 0;
 };
 
-class SoundEffectPlayer;
-
 SoundPlayer& soundPlayer();
 std::unique_ptr<SoundPlayer> setSoundPlayer(std::unique_ptr<SoundPlayer> replacement);

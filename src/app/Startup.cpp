@@ -8,7 +8,6 @@
 #include "ui/ScreenFactory.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFont>
 #include <QStyleFactory>
 #include <memory>

@@ -12,6 +12,6 @@ void readCommonTexts();
 // copy is running (after telling the user); then no screen is open.
 bool StartProgram();
 
-// Application-wide look: style, font substitutes, display name.
+// Application-wide look (style, font substitutes, display name), and every screen registered.
 void setUpApplication();
 void registerAllScreens();

@@ -103,7 +103,7 @@ SubMenu::SubMenu(const SubMenuDesign& design)
         build({.kind = ControlKind::Label,
                .name = label.name,
                .caption = label.caption,
-               .font = {"Arial", 12, true},
+               .font = arial(12),
                .place = {label.left, label.top, 3000, 375}});
     }
     for (const SubMenuEntry& entry : design.entries) {
@@ -111,7 +111,7 @@ SubMenu::SubMenu(const SubMenuDesign& design)
             build({.kind = ControlKind::Button,
                    .name = entry.name,
                    .caption = entry.caption,
-                   .font = {"Arial", 9.75, true},
+                   .font = arial(9.75),
                    .place = {entry.left, entry.top, design.buttonWidth, design.buttonHeight},
                    .handPointer = true});
         button->setEnabled(isScreenAvailable(QString::fromLatin1(entry.target)));

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kSignCount = 3;
 
-const ControlSpec kControls[] = {
+const ControlDesign kControls[] = {
     {.kind = ControlKind::Label,
      .name = "EtNumero",
      .index = 0,

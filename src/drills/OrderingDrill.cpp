@@ -94,7 +94,7 @@ FormOrd::FormOrd() : ExerciseFrame(QStringLiteral("FormOrd"), 9720, 6510, Border
         });
 
     static constexpr const char* captions[kChoices] = {"3", "4", "5", "6", "7", "8"};
-    std::vector<ControlSpec> options;
+    std::vector<ControlDesign> options;
     for (int i = 0; i < kChoices; ++i) {
         options.push_back({.kind = ControlKind::Option,
                            .name = "Option3D1",

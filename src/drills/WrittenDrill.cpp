@@ -32,7 +32,7 @@ constexpr DrillLayout kScri2Layout = {
 
 void buildDrillControls(Screen* screen, const DrillLayout& layout)
 {
-    const ControlSpec specs[] = {
+    const ControlDesign rows[] = {
         {.kind = ControlKind::Label,
          .name = "EtichettaNumero",
          .caption = "Label3",
@@ -50,7 +50,7 @@ void buildDrillControls(Screen* screen, const DrillLayout& layout)
          .font = arial(12),
          .place = layout.instructionPlace},
     };
-    screen->buildAll(specs);
+    screen->buildAll(rows);
 }
 
 // Shows a new question: expected answer, text, an empty focused answer box.

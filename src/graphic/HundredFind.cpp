@@ -23,7 +23,7 @@ struct FindDesign {
 
     const char* screen;
     Task task;
-    std::span<const ControlSpec> controls; // beside the table
+    std::span<const ControlDesign> controls; // beside the table
     TwipsRect scorePanel;
     TwipsRect nextButton;
     std::span<const LevelItem> levels; // the items of the menu "Tabella"
@@ -38,7 +38,7 @@ constexpr double kWidth = 9240;
 constexpr double kHeight = 6510;
 const QString kTableMenuCaption = QStringLiteral("Tabella          ");
 
-const ControlSpec kTrovaControls[] = {
+const ControlDesign kTrovaControls[] = {
     {.kind = ControlKind::Label,
      .name = "Label3",
      .caption = "clicca sul numero",
@@ -51,7 +51,7 @@ const ControlSpec kTrovaControls[] = {
      .place = {6825, 3780, 1155, 840}},
 };
 
-const ControlSpec kRiconControls[] = {
+const ControlDesign kRiconControls[] = {
     {.kind = ControlKind::Label,
      .name = "Label3",
      .caption = "quale numero è rosso?",

@@ -30,7 +30,7 @@ HundredGrid::HundredGrid(Screen& screen, const Design& design, std::function<voi
                           .name = "Numero",
                           .index = k,
                           .caption = "0",
-                          .font = {"Arial", 18, true},
+                          .font = arial(18),
                           .place = place,
                           .handPointer = design.handPointer && k == 0}));
         // A found cell is disabled while it shows its number: keep that number as dark as the

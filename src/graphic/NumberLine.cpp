@@ -33,9 +33,9 @@ struct NumberLineDesign {
     const char* screen;
     LineKind kind;
     double tensTickTop;
-    FontSpec tensFont;
+    FontDesign tensFont;
     double tensLabelTop;
-    FontSpec otherFont;
+    FontDesign otherFont;
     double otherLabelTop;
     TwipsRect answerBox;
     TwipsRect nextButton;

@@ -22,7 +22,6 @@ public:
     static IniFile fromBytes(const QByteArray& bytes);
 
     QString value(const QString& section, const QString& key) const;
-    bool isSectionAware() const { return sectionAware_; }
 
 private:
     // The lines of a section lie between the end of its header line and the next header.

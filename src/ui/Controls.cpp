@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 
 void setBackColour(QWidget* widget, const QColor& colour)
 {
@@ -27,11 +26,6 @@ void setEnabledKeepingFocusOff(QWidget* widget, bool enabled)
 QColor backColour(const QWidget* widget)
 {
     return widget->palette().color(QPalette::Window);
-}
-
-void setTransparent(QWidget* widget)
-{
-    widget->setAutoFillBackground(false);
 }
 
 QString picturePath(const QString& fileName)
@@ -86,7 +80,7 @@ ButtonControl::ButtonControl(QWidget* parent) : QPushButton(parent)
 void ButtonControl::setPicture(const QString& path)
 {
     setIcon(QIcon(path));
-    resizeEvent(nullptr);
+    fitPicture();
 }
 
 void ButtonControl::setBackColour(const QColor& colour)
@@ -122,8 +116,12 @@ QColor ButtonControl::backColour() const
 
 void ButtonControl::resizeEvent(QResizeEvent* event)
 {
-    if (event)
-        QPushButton::resizeEvent(event);
+    QPushButton::resizeEvent(event);
+    fitPicture();
+}
+
+void ButtonControl::fitPicture()
+{
     if (!icon().isNull()) {
         const int side = std::max(8, height() * 3 / 5);
         setIconSize(QSize(side, side));

@@ -46,6 +46,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void fitPicture();
     bool flatColour_ = false;
 };
 
@@ -113,8 +114,7 @@ private:
 // would press a control the child never chose; this lets the focus go instead.
 void setEnabledKeepingFocusOff(QWidget* widget, bool enabled);
 
-// Background helpers shared by screens and controls.
+// Background colours of controls, and where their pictures live.
 void setBackColour(QWidget* widget, const QColor& colour);
 QColor backColour(const QWidget* widget);
-void setTransparent(QWidget* widget);
 QString picturePath(const QString& fileName);

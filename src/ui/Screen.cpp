@@ -10,17 +10,16 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
-#include <QLayout>
 #include <QMenuBar>
 #include <QRadioButton>
 
 namespace {
 
-QFont fontOf(const FontSpec& spec)
+QFont fontOf(const FontDesign& row)
 {
-    QFont font(QString::fromLatin1(spec.family));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
+    QFont font(QString::fromLatin1(row.family));
+    font.setPointSizeF(row.points);
+    font.setBold(row.bold);
     return font;
 }
 
@@ -37,34 +36,34 @@ Qt::Alignment alignmentOf(Align align)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-QWidget* makeWidget(const ControlSpec& spec, QWidget* parent)
+QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
 {
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
     case ControlKind::Label: {
         auto* label = new LabelControl(parent);
         label->setText(caption);
         // Design labels align to the top like the toolkit they were drawn in.
-        label->setAlignment((alignmentOf(spec.align) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
-        if (spec.opaque)
+        label->setAlignment((alignmentOf(row.align) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+        if (row.opaque)
             setBackColour(label, label->palette().color(QPalette::Base));
-        if (spec.border)
+        if (row.border)
             label->setFrameShape(QFrame::Box);
         return label;
     }
     case ControlKind::Button: {
         auto* button = new ButtonControl(parent);
         button->setText(caption);
-        if (spec.picture)
-            button->setPicture(picturePath(QString::fromLatin1(spec.picture)));
+        if (row.picture)
+            button->setPicture(picturePath(QString::fromLatin1(row.picture)));
         return button;
     }
     case ControlKind::TextBox: {
         auto* box = new TextBoxControl(parent);
         box->setText(caption);
-        box->setAlignment(alignmentOf(spec.align));
-        if (spec.maxLength > 0)
-            box->setMaxLength(spec.maxLength);
+        box->setAlignment(alignmentOf(row.align));
+        if (row.maxLength > 0)
+            box->setMaxLength(row.maxLength);
         return box;
     }
     case ControlKind::CheckBox: {
@@ -82,8 +81,8 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* parent)
         return new PanelControl(parent);
     case ControlKind::Image: {
         auto* image = new ImageControl(parent);
-        if (spec.picture)
-            image->setPicture(picturePath(QString::fromLatin1(spec.picture)));
+        if (row.picture)
+            image->setPicture(picturePath(QString::fromLatin1(row.picture)));
         return image;
     }
     }
@@ -128,41 +127,42 @@ void Screen::activate()
 QObject* Screen::control(QStringView name, int index) const
 {
     for (QObject* candidate : controls_) {
-        if (controlIndex(candidate) == index &&
-            candidate->objectName().compare(name, Qt::CaseInsensitive) == 0)
+        // The name first: reading the index property is the dearer test.
+        if (candidate->objectName().compare(name, Qt::CaseInsensitive) == 0 &&
+            controlIndex(candidate) == index)
             return candidate;
     }
     return nullptr;
 }
 
-QWidget* Screen::build(const ControlSpec& spec)
+QWidget* Screen::build(const ControlDesign& row)
 {
     QWidget* parent = canvas_;
-    if (spec.container) {
-        if (auto* holder = get<QWidget>(QString::fromLatin1(spec.container)))
+    if (row.container) {
+        if (auto* holder = get<QWidget>(QString::fromLatin1(row.container)))
             parent = holder;
     }
-    QWidget* widget = makeWidget(spec, parent);
-    widget->setFont(fontOf(spec.font));
-    if (spec.kind == ControlKind::Option) {
+    QWidget* widget = makeWidget(row, parent);
+    widget->setFont(fontOf(row.font));
+    if (row.kind == ControlKind::Option) {
         // A dot as large as the digits beside it, so a child can see and hit it.
         const int side = widget->fontMetrics().height() * 3 / 4;
         widget->setStyleSheet(
             QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(side));
     }
-    setTwipsGeometry(widget, spec.place);
-    if (spec.handPointer)
+    setTwipsGeometry(widget, row.place);
+    if (row.handPointer)
         widget->setCursor(Qt::PointingHandCursor);
-    widget->setEnabled(!spec.disabled);
-    widget->setVisible(!spec.hidden);
-    registerControl(widget, QString::fromLatin1(spec.name), spec.index);
+    widget->setEnabled(!row.disabled);
+    widget->setVisible(!row.hidden);
+    registerControl(widget, QString::fromLatin1(row.name), row.index);
     return widget;
 }
 
-void Screen::buildAll(std::span<const ControlSpec> specs)
+void Screen::buildAll(std::span<const ControlDesign> rows)
 {
-    for (const ControlSpec& spec : specs)
-        build(spec);
+    for (const ControlDesign& row : rows)
+        build(row);
 }
 
 void Screen::registerControl(QObject* control, const QString& name, int index)
@@ -175,10 +175,7 @@ void Screen::registerControl(QObject* control, const QString& name, int index)
 QAction* Screen::addMenuEntry(const QString& name, const QString& caption)
 {
     QMenuBar* bar = menuBar();
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(12);
-    font.setBold(true);
-    bar->setFont(font);
+    bar->setFont(fontOf(arial(12)));
     QAction* action = bar->addAction(caption);
     registerControl(action, name);
     return action;
@@ -235,13 +232,13 @@ void Screen::fillDisplay()
     setGeometryTwips({left, top, display.width() - frameWidth, display.height() - frameHeight});
 }
 
-void Screen::buildChooser(const ControlSpec& frame, std::span<const ControlSpec> options,
+void Screen::buildChooser(const ControlDesign& frame, std::span<const ControlDesign> options,
                           std::function<void(int)> choose)
 {
     build(frame);
-    for (const ControlSpec& spec : options) {
-        auto* option = qobject_cast<QRadioButton*>(build(spec));
-        const int index = spec.index;
+    for (const ControlDesign& row : options) {
+        auto* option = qobject_cast<QRadioButton*>(build(row));
+        const int index = row.index;
         connect(option, &QRadioButton::clicked, this, [choose, index] { choose(index); });
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ScreenSpec.h"
+#include "ui/ControlDesign.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -32,8 +32,8 @@ public:
         return qobject_cast<T*>(control(name, index));
     }
 
-    QWidget* build(const ControlSpec& spec);
-    void buildAll(std::span<const ControlSpec> specs);
+    QWidget* build(const ControlDesign& row);
+    void buildAll(std::span<const ControlDesign> rows);
     void registerControl(QObject* control, const QString& name, int index = -1);
     // A menu bar entry that acts when clicked, a menu bar entry with items, an item.
     QAction* addMenuEntry(const QString& name, const QString& caption);
@@ -49,7 +49,7 @@ public:
     void fillDisplay();
     // A hidden frame of option buttons; a click on an option, also on the one already
     // selected (so the chooser can always be closed), runs choose with its index.
-    void buildChooser(const ControlSpec& frame, std::span<const ControlSpec> options,
+    void buildChooser(const ControlDesign& frame, std::span<const ControlDesign> options,
                       std::function<void(int)> choose);
     // Moves a chooser frame to the top left corner and shows it over the screen.
     void showOverScreen(QWidget* frame);

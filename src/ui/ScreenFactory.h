@@ -11,7 +11,8 @@ using ScreenMaker = std::function<Screen*()>;
 
 void registerScreen(const QString& name, ScreenMaker maker);
 bool isScreenAvailable(const QString& name);
-// Returns the opened screen, or nullptr for a name nobody registered.
+// Returns the opened screen; nullptr for a name nobody registered, or while another screen
+// is still opening (a double-click).
 Screen* openScreen(const QString& name);
 // The screens shown now (closed ones may still wait for deletion).
 QList<Screen*> openScreens();

@@ -6,28 +6,28 @@
 enum class ControlKind { Label, Button, TextBox, CheckBox, Option, Frame, Panel, Image };
 enum class Align { Left, Centre, Right };
 
-struct FontSpec {
+struct FontDesign {
     const char* family = "Arial";
     double points = 12;
     bool bold = true;
 };
 
 // The screens' type: bold Arial, and bold Comic Sans MS on the title screen.
-constexpr FontSpec arial(double points)
+constexpr FontDesign arial(double points)
 {
     return {"Arial", points, true};
 }
-constexpr FontSpec comic(double points)
+constexpr FontDesign comic(double points)
 {
     return {"Comic Sans MS", points, true};
 }
 
-struct ControlSpec {
+struct ControlDesign {
     ControlKind kind = ControlKind::Label;
     const char* name = "";
     int index = -1;           // element of a control array when >= 0
     const char* caption = ""; // UTF-8; the text of a text box
-    FontSpec font = {};
+    FontDesign font = {};
     TwipsRect place = {}; // in the container's coordinates
     Align align = Align::Left;
     bool opaque = false; // labels: window-coloured background instead of transparent
