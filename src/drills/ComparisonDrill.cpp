@@ -17,21 +17,21 @@ const ControlDesign kControls[] = {
      .index = 0,
      .font = arial(36),
      .place = {240, 2160, 2055, 1095},
-     .align = Align::Centre,
+     .align = Align::Middle,
      .opaque = true},
     {.kind = ControlKind::Label,
      .name = "EtNumero",
      .index = 1,
      .font = arial(36),
      .place = {4080, 2160, 2175, 1095},
-     .align = Align::Centre,
+     .align = Align::Middle,
      .opaque = true},
     {.kind = ControlKind::Label,
      .name = "Label3",
      .caption = "Label3",
      .font = arial(72),
      .place = {2400, 1920, 1455, 1815},
-     .align = Align::Centre,
+     .align = Align::Middle,
      .hidden = true},
     {.kind = ControlKind::Button,
      .name = "Comando",
@@ -77,11 +77,6 @@ ComparisonSign comparisonSign(int left, int right)
 FormMM::FormMM() : ExerciseFrame(QStringLiteral("FormMM"), 9735, 6060)
 {
     buildAll(kControls);
-    // The boxes grow with the screen but the type does not: centred, the numbers and the sign
-    // stay on one line and the sign midway between the numbers.
-    for (int i = 0; i < 2; ++i)
-        get<QLabel>(u"EtNumero", i)->setAlignment(Qt::AlignCenter);
-    get<QLabel>(u"Label3")->setAlignment(Qt::AlignCenter);
     buildFrame({.scorePanel = {2520, 240, 5775, 975}, .nextButton = {7440, 4080, 1905, 1095}});
     for (int i = 0; i < kSignCount; ++i) {
         connect(get<ButtonControl>(u"Comando", i), &QPushButton::clicked, this,

@@ -63,10 +63,8 @@ FormOrd::FormOrd() : ExerciseFrame(QStringLiteral("FormOrd"), 9720, 6510, Border
                .index = i,
                .font = arial(18),
                .place = {4440, kLabelTops[i], 1935, 615},
-               .align = Align::Centre,
+               .align = Align::Middle,
                .opaque = true});
-        // The boxes grow with the screen but the type does not.
-        get<QLabel>(u"EtNumero", i)->setAlignment(Qt::AlignCenter);
     }
     build({.kind = ControlKind::Button,
            .name = "BottoneRicomincia",

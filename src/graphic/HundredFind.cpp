@@ -101,7 +101,9 @@ HundredFind::HundredFind(const FindDesign& design)
              .left = 120,
              .top = 120,
              .handPointer = design.task == Task::Find},
-            [this](int k) { cellClicked(k); })
+            // The cells of the recognise screen only show the table.
+            design.task == Task::Find ? std::function<void(int)>([this](int k) { cellClicked(k); })
+                                      : nullptr)
 {
     buildAll(design.controls);
     buildFrame({.scorePanel = design.scorePanel, .nextButton = design.nextButton}, [this] {
@@ -192,9 +194,6 @@ void HundredFind::NewQuestion()
 
 void HundredFind::cellClicked(int k)
 {
-    // The cells of the recognise screen only show the table.
-    if (design_.task != Task::Find)
-        return;
     if (k != appState().CurrentNumber) {
         RejectAnswer();
         return;

@@ -4,7 +4,9 @@
 
 // One row of a screen's design table: what the control is, its caption, font and place.
 enum class ControlKind { Label, Button, TextBox, CheckBox, Option, Frame, Panel, Image };
-enum class Align { Left, Centre, Right };
+// Middle centres both ways: a box that grows with the screen keeps its text, whose type does
+// not grow, in its middle.
+enum class Align { Left, Centre, Right, Middle };
 
 struct FontDesign {
     const char* family = "Arial";

@@ -27,6 +27,7 @@ Qt::Alignment alignmentOf(Align align)
 {
     switch (align) {
     case Align::Centre:
+    case Align::Middle:
         return Qt::AlignCenter;
     case Align::Right:
         return Qt::AlignRight | Qt::AlignVCenter;
@@ -44,7 +45,10 @@ QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
         auto* label = new LabelControl(parent);
         label->setText(caption);
         // Design labels align to the top like the toolkit they were drawn in.
-        label->setAlignment((alignmentOf(row.align) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+        label->setAlignment(row.align == Align::Middle
+                                ? Qt::AlignCenter
+                                : (alignmentOf(row.align) & Qt::AlignHorizontal_Mask) |
+                                      Qt::AlignTop);
         if (row.opaque)
             setBackColour(label, label->palette().color(QPalette::Base));
         if (row.border)
