@@ -33,12 +33,6 @@ HundredGrid::HundredGrid(Screen& screen, const Design& design, std::function<voi
                           .font = arial(18),
                           .place = place,
                           .handPointer = design.handPointer && k == 0}));
-        // A found cell is disabled while it shows its number: keep that number as dark as the
-        // others so the child can still read it.
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Disabled, QPalette::ButtonText,
-                         palette.color(QPalette::Active, QPalette::ButtonText));
-        button->setPalette(palette);
         button->setBackColour(cellColour(CellColour::Normal));
         // The table is worked with the mouse. A cell taking the focus would pass it on to its
         // neighbour when disabled after a right answer, and the focus mark would make that

@@ -85,33 +85,30 @@ void ButtonControl::setPicture(const QString& path)
 
 void ButtonControl::setBackColour(const QColor& colour)
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Button, colour);
-    setPalette(palette);
-    flatColour_ = true;
+    // Kept apart from the palette: a hundred cells repainted per question stay cheap.
+    flatColour_ = colour;
     update();
 }
 
 void ButtonControl::paintEvent(QPaintEvent* event)
 {
-    if (!flatColour_) {
+    if (!flatColour_.isValid()) {
         QPushButton::paintEvent(event);
         return;
     }
     // The style would shade the colour into a gradient; a child should see the colour itself.
+    // The text stays dark when the button is disabled, so a found cell's number still reads.
     QPainter painter(this);
-    const QColor fill = backColour();
-    painter.fillRect(rect(), isDown() ? fill.darker(115) : fill);
+    painter.fillRect(rect(), isDown() ? flatColour_.darker(115) : flatColour_);
     painter.setPen(QColor(0x606060));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
-    painter.setPen(palette().color(group, QPalette::ButtonText));
+    painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
     painter.drawText(rect(), Qt::AlignCenter, text());
 }
 
 QColor ButtonControl::backColour() const
 {
-    return palette().color(QPalette::Button);
+    return flatColour_.isValid() ? flatColour_ : palette().color(QPalette::Button);
 }
 
 void ButtonControl::resizeEvent(QResizeEvent* event)

@@ -37,7 +37,7 @@ public:
     explicit ButtonControl(QWidget* parent = nullptr);
     // The picture scales with the button's height.
     void setPicture(const QString& path);
-    // A button with a colour of its own is drawn flat in exactly that colour.
+    // A button with a colour of its own is drawn flat in exactly that colour, its text dark.
     void setBackColour(const QColor& colour);
     QColor backColour() const;
 
@@ -47,7 +47,7 @@ protected:
 
 private:
     void fitPicture();
-    bool flatColour_ = false;
+    QColor flatColour_; // invalid: the style draws the button
 };
 
 class TextBoxControl : public QLineEdit {
