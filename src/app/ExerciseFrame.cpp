@@ -177,7 +177,8 @@ void ExerciseFrame::load()
         appState().MaxNumber = 99;
     if (variant_.randomBackgroundAtLoad)
         setBackground(RandomBackColour());
-    applyCommonCaptions();
+    if (variant_.captions == Moment::Load)
+        applyCommonCaptions();
     if (variant_.counters == Moment::Load)
         resetCounters();
     if (variant_.firstQuestion == Moment::Load)
@@ -187,8 +188,11 @@ void ExerciseFrame::load()
 void ExerciseFrame::activate()
 {
     fillDisplay();
+    if (variant_.captions == Moment::Activation)
+        applyCommonCaptions();
     if (variant_.counters == Moment::Activation)
         resetCounters();
+    prepareActivation();
     if (variant_.firstQuestion == Moment::Activation)
         NewQuestion();
 }
@@ -208,6 +212,11 @@ void ExerciseFrame::resetCounters()
 {
     appState().CorrectCount = 0;
     appState().WrongCount = 0;
+    showZeroCounts();
+}
+
+void ExerciseFrame::showZeroCounts()
+{
     setCaption(control(u"EtichettaEsatti"), QStringLiteral("0"));
     setCaption(control(u"EtichettaErrati"), QStringLiteral("0"));
 }

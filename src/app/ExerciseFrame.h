@@ -49,6 +49,8 @@ public:
     // The pieces of the load, for screens that run them in an order of their own.
     void applyCommonCaptions();
     void resetCounters();
+    // Both counter labels show a plain "0".
+    void showZeroCounts();
 
     ButtonControl* nextButton() const;
     TextBoxControl* answerBox() const { return answerBox_; }
@@ -65,6 +67,8 @@ protected:
     // Whether a right answer moves the focus to "avanti" (most typed answers do).
     void setFocusNextOnRight(bool on) { focusNextOnRight_ = on; }
 
+    // The screen's own activation steps, after the frame's and before the first question.
+    virtual void prepareActivation() {}
     // Undoes what a right answer showed; "avanti" runs it before the next question.
     virtual void clearAnswered() {}
     // The first steps of a right answer: icon, count, sound.

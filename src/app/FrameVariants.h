@@ -19,6 +19,7 @@ struct FrameVariant {
     bool maxNumberTo99 = false; // MaxNumber set back to 99 at load
     bool randomBackgroundAtLoad = false;
     bool raisedRightCaption = false; // LabelEST 15 twips higher in the tall panel
+    Moment captions = Moment::Load;  // when the common captions are set and "avanti" shown
 };
 
 // The row of the named screen; an unknown name gives a plain graphic-menu row.

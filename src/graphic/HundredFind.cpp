@@ -134,15 +134,11 @@ void HundredFind::clearAnswered()
         grid_.setCellEnabled(appState().CurrentNumber, true);
 }
 
-void HundredFind::activate()
+void HundredFind::prepareActivation()
 {
-    fillDisplay();
     grid_.copyPointer();
-    applyCommonCaptions();
-    resetCounters();
     AnsweredCount = 0;
     RiempiTabella();
-    NewQuestion();
 }
 
 TableLevel HundredFind::level() const

@@ -17,13 +17,13 @@ struct FindDesign;
 class HundredFind : public ExerciseFrame {
     Q_OBJECT
 public:
-    void activate() override;
     void NewQuestion() override;
     void RiempiTabella();
     void Ricomincia();
     TableLevel level() const;
 
 protected:
+    void prepareActivation() override;
     explicit HundredFind(const FindDesign& design);
     void clearAnswered() override;
 

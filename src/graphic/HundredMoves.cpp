@@ -61,17 +61,11 @@ HundredMoves::HundredMoves(const MoveDesign& design)
     ::setBackColour(get<QWidget>(u"EtichettaNumero"), Qt::white);
 }
 
-void HundredMoves::activate()
+void HundredMoves::prepareActivation()
 {
-    fillDisplay();
-    applyCommonCaptions();
     grid_.copyPointer();
-    if (variant().counters == Moment::Activation)
-        resetCounters();
-    setCaption(control(u"EtichettaEsatti"), QStringLiteral("0"));
-    setCaption(control(u"EtichettaErrati"), QStringLiteral("0"));
+    showZeroCounts();
     RiempiTabella();
-    NewQuestion();
 }
 
 void HundredMoves::RiempiTabella()

@@ -11,12 +11,12 @@ struct MoveDesign;
 class HundredMoves : public ExerciseFrame {
     Q_OBJECT
 public:
-    void activate() override;
     // GeneraEsercizio on Form100c: nothing at all for an ExerciseMode other than "1" to "4".
     void NewQuestion() override;
     void RiempiTabella();
 
 protected:
+    void prepareActivation() override;
     explicit HundredMoves(const MoveDesign& design);
 
 private:

@@ -122,21 +122,6 @@ NumberLine::NumberLine(const NumberLineDesign& design)
     setBackground(kBackground);
 }
 
-void NumberLine::load()
-{
-    translateAndFit();
-    afterResize();
-}
-
-void NumberLine::activate()
-{
-    fillDisplay();
-    applyCommonCaptions();
-    resetCounters();
-    TicksFound = 0;
-    NewQuestion();
-}
-
 void NumberLine::afterResize()
 {
     for (int k = 0; k < kTickCount; ++k)

@@ -14,10 +14,6 @@ struct NumberLineDesign;
 class NumberLine : public ExerciseFrame {
     Q_OBJECT
 public:
-    // Load only translates and fits; the captions, the counters and the first line wait for
-    // the activation.
-    void load() override;
-    void activate() override;
     void NewQuestion() override;
     void ColoraLinea();
 
