@@ -7,9 +7,12 @@
 #include "ui/Twips.h"
 
 #include "app/Startup.h"
+#include "ui/ControlText.h"
 #include "ui/Screen.h"
 #include "ui/ScreenFactory.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
@@ -173,4 +176,24 @@ void releaseEnter(QWidget* box)
 {
     QTest::keyPress(box, Qt::Key_Return);
     QTest::keyRelease(box, Qt::Key_Return);
+}
+
+double drawFor(int k, int span)
+{
+    return (k + 0.5) / span;
+}
+
+QString captionOf(Screen* screen, QStringView name, int index)
+{
+    return caption(screen->control(name, index));
+}
+
+void clickButton(Screen* screen, QStringView name, int index)
+{
+    QTest::mouseClick(screen->get<QAbstractButton>(name, index), Qt::LeftButton);
+}
+
+void triggerMenu(Screen* screen, QStringView name)
+{
+    screen->get<QAction>(name)->trigger();
 }

@@ -86,6 +86,12 @@ Screen* openTestScreen(const QString& name);
 Screen* shownScreen();
 // Closes every screen (end of a test).
 void closeAllScreens();
+// The r that makes floor(r * span) come out as k.
+double drawFor(int k, int span);
+// A control's caption; a left click on a button; a menu entry chosen.
+QString captionOf(Screen* screen, QStringView name, int index = -1);
+void clickButton(Screen* screen, QStringView name, int index = -1);
+void triggerMenu(Screen* screen, QStringView name);
 // Types the text key by key as a keyboard would, accented letters too.
 void typeKeys(QWidget* box, const QString& text);
 // Types the text into a box key by key, then presses and releases Enter in it.

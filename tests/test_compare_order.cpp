@@ -19,11 +19,6 @@
 namespace {
 
 // The draw r that makes floor(r * range) give value.
-double drawFor(int value, int range)
-{
-    return (value + 0.5) / range;
-}
-
 QWidget* widget(Screen* screen, QStringView name, int index = -1)
 {
     return screen->get<QWidget>(name, index);
@@ -39,16 +34,6 @@ void choose(Screen* screen, int option)
 {
     QWidget* button = widget(screen, u"Option3D1", option);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
-void trigger(Screen* screen, QStringView name)
-{
-    screen->get<QAction>(name)->trigger();
-}
-
-QString captionOf(Screen* screen, QStringView name, int index = -1)
-{
-    return caption(screen->control(name, index));
 }
 
 // FormMM opened with MaxNumber 99 on a question of left and right.
@@ -78,7 +63,7 @@ Screen* openOrdering(TestEnvironment& env, const QList<int>& numbers)
     Screen* screen = openTestScreen(QStringLiteral("FormOrd"));
     if (!seven) {
         pushOrdering(env, numbers);
-        trigger(screen, u"MenuQuantiNumeri");
+        triggerMenu(screen, u"MenuQuantiNumeri");
         choose(screen, static_cast<int>(numbers.size()) - 3);
     }
     return screen;
@@ -269,7 +254,7 @@ void TestCompareOrder::answeredUntilNext()
     QCOMPARE(captionOf(screen, u"Label3"), QStringLiteral("<"));
 
     // Resetting the count leaves the answered question as it is.
-    trigger(screen, u"MenuAzzera");
+    triggerMenu(screen, u"MenuAzzera");
     QCOMPARE(captionOf(screen, u"EtichettaEsatti"), QStringLiteral("0"));
     QVERIFY(widget(screen, u"Label3")->isVisible());
     QVERIFY(widget(screen, u"BottoneAvanti")->isEnabled());
@@ -346,13 +331,13 @@ void TestCompareOrder::orderCheck()
     env.useShippedLanguages();
     Screen* screen = openOrdering(env, numbers);
     if (!ascending)
-        trigger(screen, u"MenuGiu");
+        triggerMenu(screen, u"MenuGiu");
 
     QStringList picked;
     for (int k = 0; k < clicks.size(); ++k) {
         if (k == switchAfter) {
             ascending = !ascending;
-            trigger(screen, ascending ? u"MenuSu" : u"MenuGiu");
+            triggerMenu(screen, ascending ? u"MenuSu" : u"MenuGiu");
             // The attempt goes on: nothing is redrawn or restarted.
             QCOMPARE(shownList(screen), picked);
             QVERIFY(env.random().exhausted());
@@ -401,7 +386,7 @@ void TestCompareOrder::chooser()
     Screen* screen = openOrdering(env, {5, 6, 7, 8, 9, 10, 11});
     click(screen, u"ComandoNumero", 0);
 
-    trigger(screen, u"MenuQuantiNumeri");
+    triggerMenu(screen, u"MenuQuantiNumeri");
     auto* chooser = screen->get<QGroupBox>(u"EtNumeri");
     QVERIFY(chooser->isVisible());
     QCOMPARE(chooser->pos(), QPoint(0, 0));

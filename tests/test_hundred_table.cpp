@@ -78,11 +78,6 @@ void pushDraws(TestEnvironment& env, const Draws& draws)
         env.random().push(r);
 }
 
-QString labelText(Screen* screen)
-{
-    return caption(screen->control(u"EtichettaNumero"));
-}
-
 ButtonControl* next(Screen* screen)
 {
     return screen->get<ButtonControl>(u"BottoneAvanti");
@@ -219,7 +214,7 @@ void TestHundredTable::findClicks()
     TestEnvironment env;
     appState().MaxNumber = 99;
     Screen* s = openWithDraws(env, "Form100Trova", {0.0, 0.0, 0.425});
-    QCOMPARE(labelText(s), QStringLiteral(" 42"));
+    QCOMPARE(captionOf(s, u"EtichettaNumero"), QStringLiteral(" 42"));
     QTest::mouseClick(cell(s, 41), Qt::LeftButton);
     QCOMPARE(appState().WrongCount, 1);
     QVERIFY(!next(s)->isEnabled());
@@ -241,7 +236,7 @@ void TestHundredTable::findClicks()
     QTest::mouseClick(next(s), Qt::LeftButton);
     QVERIFY(cell(s, 42)->isEnabled());
     QVERIFY(!next(s)->isEnabled());
-    QCOMPARE(labelText(s), QStringLiteral(" 7"));
+    QCOMPARE(captionOf(s, u"EtichettaNumero"), QStringLiteral(" 7"));
     QCOMPARE(cell(s, 0)->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(cell(s, 99)->cursor().shape(), Qt::PointingHandCursor);
 }
@@ -262,7 +257,7 @@ void TestHundredTable::findNeverAsksAFoundCell()
     pushDraws(env, {0.0, 0.145, 0.5, 0.965}); // 14 twice, then 27
     QTest::mouseClick(next(s), Qt::LeftButton);
     QCOMPARE(appState().CurrentNumber, 27);
-    QCOMPARE(labelText(s), QStringLiteral(" 27"));
+    QCOMPARE(captionOf(s, u"EtichettaNumero"), QStringLiteral(" 27"));
     QVERIFY(env.random().exhausted());
 }
 
@@ -443,7 +438,7 @@ void TestHundredTable::moveQuestion()
     QVERIFY(env.random().exhausted());
     QCOMPARE(cell(s, 37)->text(), QStringLiteral(" 37"));
     QCOMPARE(colourOf(s, start), cellColour(CellColour::Green));
-    QCOMPARE(labelText(s) + SpacedNumeral(result), answered);
+    QCOMPARE(captionOf(s, u"EtichettaNumero") + SpacedNumeral(result), answered);
 
     if (start != result) {
         // The start cell is right only when nothing is added or taken away.
@@ -455,7 +450,7 @@ void TestHundredTable::moveQuestion()
     QCOMPARE(appState().CorrectCount, 1);
     QCOMPARE(colourOf(s, result), cellColour(CellColour::Red));
     QVERIFY(!cell(s, result)->isEnabled());
-    QCOMPARE(labelText(s), answered);
+    QCOMPARE(captionOf(s, u"EtichettaNumero"), answered);
     QVERIFY(next(s)->isEnabled());
 
     // Until "avanti" another cell is wrong and the result cannot be clicked again.

@@ -30,11 +30,6 @@ QStringList itemCaptions(FormMenu* menu)
     return captions;
 }
 
-void click(Screen* screen, const char16_t* button)
-{
-    QTest::mouseClick(screen->get<QPushButton>(button), Qt::LeftButton);
-}
-
 } // namespace
 
 class TestMenus : public QObject {
@@ -84,7 +79,7 @@ void TestMenus::largestNumberBox()
     FormMenu* menu = openMainMenu();
     env.dialogs().inputs.push_back(typed);
     env.dialogs().boxes.clear();
-    click(menu, u"Command4");
+    clickButton(menu, u"Command4");
     QCOMPARE(appState().MaxNumber, expected);
     const auto& boxes = env.dialogs().boxes;
     QCOMPARE(boxes.front().kind, QStringLiteral("input"));
@@ -179,10 +174,10 @@ void TestMenus::countersAndSoundsSurviveVisits()
     QVERIFY(sounds->isChecked());
     sounds->click();
     QCOMPARE(appState().SoundsOn, kFalse);
-    click(menu, u"Command3");
+    clickButton(menu, u"Command3");
     Screen* numbers = shownScreen();
     QCOMPARE(numbers->objectName(), QStringLiteral("FormMenuNumeri"));
-    click(numbers, u"Command1");
+    clickButton(numbers, u"Command1");
     Screen* back = shownScreen();
     QCOMPARE(back->objectName(), QStringLiteral("FormMenu"));
     QVERIFY(!back->get<QCheckBox>(u"Check1")->isChecked());
@@ -203,11 +198,11 @@ void TestMenus::exitAsksFirst()
     TestEnvironment env;
     env.useShippedLanguages();
     Screen* menu = openMainMenu();
-    click(menu, u"Command1");
+    clickButton(menu, u"Command1");
     QCOMPARE(env.quits(), 0);
     QCOMPARE(env.dialogs().boxes.back().text, GetText("0007"));
     env.dialogs().answers.push_back(true);
-    click(menu, u"Command1");
+    clickButton(menu, u"Command1");
     QCOMPARE(env.quits(), 1);
     QVERIFY(!appState().Fitter);
 }
@@ -227,7 +222,7 @@ void TestMenus::doubleClickOpensOneScreen()
     QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, centre,
                                                         button->mapToGlobal(centre), Qt::LeftButton,
                                                         Qt::NoButton, Qt::NoModifier));
-    click(numbers, u"Command37");
+    clickButton(numbers, u"Command37");
     QCoreApplication::processEvents();
     Screen* shown = shownScreen();
     QVERIFY(shown);
@@ -242,7 +237,7 @@ void TestMenus::closingFromOutsideGoesTheUsualWay()
     appState().MaxNumber = 99;
     // An exercise asks its exit question; No keeps it open.
     Screen* numbers = openTestScreen("FormMenuNumeri");
-    click(numbers, u"Command37");
+    clickButton(numbers, u"Command37");
     Screen* drill = shownScreen();
     drill->close();
     QCOMPARE(env.dialogs().boxes.back().kind, QStringLiteral("question"));

@@ -15,11 +15,6 @@
 namespace {
 
 // (k + 0.5) / 21 draws tick k.
-double tickDraw(int k)
-{
-    return (k + 0.5) / kTickCount;
-}
-
 void push(ScriptedRandom& random, const QList<double>& values)
 {
     for (const double value : values)
@@ -146,10 +141,12 @@ void TestNumberLines::drawLine_data()
     QTest::newRow("free 99 highest")
         << free << 99 << QList<double>{0.99999, 0.99999} << 78 << QList<int>{20};
     QTest::newRow("free 21 only from 0")
-        << free << 21 << QList<double>{0.99, tickDraw(10)} << 0 << QList<int>{10};
+        << free << 21 << QList<double>{0.99, drawFor(10, kTickCount)} << 0 << QList<int>{10};
     // Within 20 the start takes no draw: the first value picks the labelled tick.
-    QTest::newRow("free 20") << free << 20 << QList<double>{tickDraw(3)} << 0 << QList<int>{3};
-    QTest::newRow("free 19") << free << 19 << QList<double>{tickDraw(17)} << 0 << QList<int>{17};
+    QTest::newRow("free 20") << free << 20 << QList<double>{drawFor(3, kTickCount)} << 0
+                             << QList<int>{3};
+    QTest::newRow("free 19") << free << 19 << QList<double>{drawFor(17, kTickCount)} << 0
+                             << QList<int>{17};
 }
 
 void TestNumberLines::drawLine()
@@ -179,10 +176,14 @@ void TestNumberLines::drawAsked_data()
     QTest::newRow("nothing red") << QList<int>{} << QList<double>{0.0} << 0;
     QTest::newRow("last tick") << QList<int>{} << QList<double>{0.99999} << 20;
     QTest::newRow("tens skipped") << QList<int>{0, 10, 20}
-                                  << QList<double>{0.0, tickDraw(10), 0.99999, tickDraw(11)} << 11;
+                                  << QList<double>{0.0, drawFor(10, kTickCount), 0.99999,
+                                                   drawFor(11, kTickCount)}
+                                  << 11;
     QTest::newRow("found ticks skipped")
         << QList<int>{0, 10, 20, 1, 2, 3, 4}
-        << QList<double>{tickDraw(1), tickDraw(2), tickDraw(20), tickDraw(5)} << 5;
+        << QList<double>{drawFor(1, kTickCount), drawFor(2, kTickCount), drawFor(20, kTickCount),
+                         drawFor(5, kTickCount)}
+        << 5;
 }
 
 void TestNumberLines::drawAsked()
@@ -214,24 +215,40 @@ void TestNumberLines::wholeLine_data()
     // Draws: the start, (FormGradi20bis) the labelled tick, then one tick per question, redrawn
     // while it is red.
     QTest::newRow("tens from 70") << "FormGradi20" << 99
-                                  << QList<double>{0.9,          0.0,          tickDraw(10),
-                                                   tickDraw(20), tickDraw(1),  tickDraw(1),
-                                                   tickDraw(9),  tickDraw(11), tickDraw(19),
-                                                   tickDraw(0),  tickDraw(9),  tickDraw(5)}
+                                  << QList<double>{0.9,
+                                                   0.0,
+                                                   drawFor(10, kTickCount),
+                                                   drawFor(20, kTickCount),
+                                                   drawFor(1, kTickCount),
+                                                   drawFor(1, kTickCount),
+                                                   drawFor(9, kTickCount),
+                                                   drawFor(11, kTickCount),
+                                                   drawFor(19, kTickCount),
+                                                   drawFor(0, kTickCount),
+                                                   drawFor(9, kTickCount),
+                                                   drawFor(5, kTickCount)}
                                   << 70 << QList<int>{0, 10, 20} << QList<int>{1, 9, 11, 19, 5};
-    QTest::newRow("free up to 99, from 78")
-        << "FormGradi20bis" << 99
-        << QList<double>{0.99999,     tickDraw(20), tickDraw(20), tickDraw(0), tickDraw(0),
-                         tickDraw(7), tickDraw(14), tickDraw(19), tickDraw(13)}
-        << 78 << QList<int>{20} << QList<int>{0, 7, 14, 19, 13};
+    QTest::newRow("free up to 99, from 78") << "FormGradi20bis" << 99
+                                            << QList<double>{0.99999,
+                                                             drawFor(20, kTickCount),
+                                                             drawFor(20, kTickCount),
+                                                             drawFor(0, kTickCount),
+                                                             drawFor(0, kTickCount),
+                                                             drawFor(7, kTickCount),
+                                                             drawFor(14, kTickCount),
+                                                             drawFor(19, kTickCount),
+                                                             drawFor(13, kTickCount)}
+                                            << 78 << QList<int>{20} << QList<int>{0, 7, 14, 19, 13};
     QTest::newRow("free up to 20")
         << "FormGradi20bis" << 20
-        << QList<double>{tickDraw(6), tickDraw(6), tickDraw(2), tickDraw(3),
-                         tickDraw(4), tickDraw(5), tickDraw(7)}
+        << QList<double>{drawFor(6, kTickCount), drawFor(6, kTickCount), drawFor(2, kTickCount),
+                         drawFor(3, kTickCount), drawFor(4, kTickCount), drawFor(5, kTickCount),
+                         drawFor(7, kTickCount)}
         << 0 << QList<int>{6} << QList<int>{2, 3, 4, 5, 7};
     QTest::newRow("free up to 19")
-        << "FormGradi20bis" << 19 << QList<double>{tickDraw(0), tickDraw(20), tickDraw(1),
-                                                   tickDraw(2), tickDraw(3),  tickDraw(4)}
+        << "FormGradi20bis" << 19
+        << QList<double>{drawFor(0, kTickCount), drawFor(20, kTickCount), drawFor(1, kTickCount),
+                         drawFor(2, kTickCount), drawFor(3, kTickCount),  drawFor(4, kTickCount)}
         << 0 << QList<int>{0} << QList<int>{20, 1, 2, 3, 4};
 }
 
@@ -378,7 +395,7 @@ void TestNumberLines::typedAnswers()
     TestEnvironment env;
     appState().MaxNumber = 20;
     appState().SoundsOn = kTrue;
-    env.random().push({tickDraw(10), tickDraw(4), tickDraw(7)});
+    env.random().push({drawFor(10, kTickCount), drawFor(4, kTickCount), drawFor(7, kTickCount)});
     Screen* s = openTestScreen(QStringLiteral("FormGradi20bis"));
     QVERIFY(s);
     TextBoxControl* box = answerBox(s);
@@ -408,7 +425,7 @@ void TestNumberLines::loadLeavesQuestionToActivation()
     TestEnvironment env;
     appState().CommonTexts = {"Uscire?", "Giusti", "Sbagliati", "Info", "Azzera", "next!"};
     appState().CorrectCount = 3;
-    env.random().push({0.0, tickDraw(1)});
+    env.random().push({0.0, drawFor(1, kTickCount)});
     auto* s = new FormGradi20;
 
     s->load();

@@ -33,11 +33,6 @@ void writeLanguage(TestEnvironment& env, const QString& language, const QByteArr
                                          "[FormProva]\r\n" + section);
 }
 
-QString text(Screen& screen, const char16_t* name, int index = -1)
-{
-    return caption(screen.control(name, index));
-}
-
 } // namespace
 
 class TestTranslation : public QObject {
@@ -61,11 +56,11 @@ void TestTranslation::captionsTooltipsAndTags()
     appState().CurrentLanguage = "A";
     auto screen = makeScreen();
     TranslateScreen(screen.get());
-    QCOMPARE(text(*screen, u"Label1"), QStringLiteral("uno"));
+    QCOMPARE(captionOf(screen.get(), u"Label1"), QStringLiteral("uno"));
     QCOMPARE(toolTip(screen->control(u"Label1")), QStringLiteral("suggerimento"));
     QCOMPARE(tag(screen->control(u"Command1")), QStringLiteral("@LT"));
-    QCOMPARE(text(*screen, u"mnuEsci"), QStringLiteral("Exit"));
-    QCOMPARE(text(*screen, u"Command1"), QStringLiteral("design button"));
+    QCOMPARE(captionOf(screen.get(), u"mnuEsci"), QStringLiteral("Exit"));
+    QCOMPARE(captionOf(screen.get(), u"Command1"), QStringLiteral("design button"));
     QCOMPARE(tag(screen.get()), QStringLiteral("t"));
 }
 
@@ -76,8 +71,8 @@ void TestTranslation::arrayElementsNeedTheirIndex()
     appState().CurrentLanguage = "A";
     auto screen = makeScreen();
     TranslateScreen(screen.get());
-    QCOMPARE(text(*screen, u"Label2", 1), QStringLiteral("secondo"));
-    QCOMPARE(text(*screen, u"Label2", 0), QStringLiteral("design 2(0)"));
+    QCOMPARE(captionOf(screen.get(), u"Label2", 1), QStringLiteral("secondo"));
+    QCOMPARE(captionOf(screen.get(), u"Label2", 0), QStringLiteral("design 2(0)"));
 }
 
 void TestTranslation::missingTextKeepsWhatIsShown()
@@ -91,8 +86,8 @@ void TestTranslation::missingTextKeepsWhatIsShown()
     appState().CurrentLanguage = "B";
     TranslateScreen(screen.get());
     // B lacks Label1: it keeps A's text, not the design one.
-    QCOMPARE(text(*screen, u"Label1"), QStringLiteral("A one"));
-    QCOMPARE(text(*screen, u"Command1"), QStringLiteral("B button"));
+    QCOMPARE(captionOf(screen.get(), u"Label1"), QStringLiteral("A one"));
+    QCOMPARE(captionOf(screen.get(), u"Command1"), QStringLiteral("B button"));
 }
 
 void TestTranslation::screenCaptionRules_data()
@@ -127,8 +122,8 @@ void TestTranslation::noLanguageFileKeepsDesign()
     appState().CurrentLanguage = "Missing";
     auto screen = makeScreen();
     TranslateScreen(screen.get());
-    QCOMPARE(text(*screen, u"Label1"), QStringLiteral("design 1"));
-    QCOMPARE(text(*screen, u"Label2", 1), QStringLiteral("design 2(1)"));
+    QCOMPARE(captionOf(screen.get(), u"Label1"), QStringLiteral("design 1"));
+    QCOMPARE(captionOf(screen.get(), u"Label2", 1), QStringLiteral("design 2(1)"));
 }
 
 QTEST_MAIN(TestTranslation)

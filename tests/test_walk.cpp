@@ -26,16 +26,6 @@ struct Answer {
     std::function<void()> wrong;
 };
 
-QString shown(Screen* screen, QStringView name, int index = -1)
-{
-    return caption(screen->control(name, index));
-}
-
-void click(Screen* screen, QStringView name, int index = -1)
-{
-    QTest::mouseClick(screen->get<QPushButton>(name, index), Qt::LeftButton);
-}
-
 Answer typed(Screen* screen, std::function<QString()> expected, QString wrongText = {})
 {
     auto* box = screen->get<TextBoxControl>(u"Text1");
@@ -52,8 +42,8 @@ Answer typed(Screen* screen, std::function<QString()> expected, QString wrongTex
 
 Answer cellClick(Screen* screen, std::function<int()> target)
 {
-    return {[screen, target] { click(screen, u"Numero", target()); },
-            [screen, target] { click(screen, u"Numero", (target() + 1) % 100); }};
+    return {[screen, target] { clickButton(screen, u"Numero", target()); },
+            [screen, target] { clickButton(screen, u"Numero", (target() + 1) % 100); }};
 }
 
 // The number the red tick without a label stands for, read off the line itself.
@@ -64,7 +54,7 @@ QString askedTickNumber(Screen* screen)
     for (int k = 0; k < 21; ++k) {
         auto* label = screen->get<QWidget>(u"Label3", k);
         if (label->isVisible())
-            start = shown(screen, u"Label3", k).trimmed().toInt() - k;
+            start = captionOf(screen, u"Label3", k).trimmed().toInt() - k;
         else if (screen->get<LineControl>(u"Line2", k)->colour() == QColor(0xFF0000))
             asked = k;
     }
@@ -86,7 +76,7 @@ void orderNumbers(Screen* screen, bool ascending)
     if (!ascending && buttons.front().first == buttons.back().first)
         return;
     for (const auto& [number, index] : buttons)
-        click(screen, u"ComandoNumero", index);
+        clickButton(screen, u"ComandoNumero", index);
 }
 
 Answer answerFor(Screen* screen)
@@ -103,12 +93,12 @@ Answer answerFor(Screen* screen)
         return typed(screen, [screen] { return askedTickNumber(screen); });
     if (name == "FormMM") {
         auto sign = [screen] {
-            const int left = shown(screen, u"EtNumero", 0).toInt();
-            const int right = shown(screen, u"EtNumero", 1).toInt();
+            const int left = captionOf(screen, u"EtNumero", 0).toInt();
+            const int right = captionOf(screen, u"EtNumero", 1).toInt();
             return left > right ? 0 : left < right ? 1 : 2;
         };
-        return {[screen, sign] { click(screen, u"Comando", sign()); },
-                [screen, sign] { click(screen, u"Comando", (sign() + 1) % 3); }};
+        return {[screen, sign] { clickButton(screen, u"Comando", sign()); },
+                [screen, sign] { clickButton(screen, u"Comando", (sign() + 1) % 3); }};
     }
     if (name == "FormOrd")
         return {[screen] { orderNumbers(screen, true); },
@@ -169,11 +159,11 @@ void TestWalk::everyBuiltScreen()
     readCommonTexts();
 
     Screen* main = openTestScreen(QStringLiteral("FormMenu"));
-    click(main, mainButton);
+    clickButton(main, mainButton);
     Screen* submenu = shownScreen();
     QVERIFY(submenu);
     const QString submenuName = submenu->objectName();
-    click(submenu, menuButton);
+    clickButton(submenu, menuButton);
     auto* exercise = qobject_cast<ExerciseFrame*>(shownScreen());
     QVERIFY(exercise);
     QCOMPARE(exercise->objectName(), screen);
@@ -183,16 +173,16 @@ void TestWalk::everyBuiltScreen()
     QVERIFY2(answer.right, "the walk does not know how to answer this screen");
     answer.wrong();
     QCOMPARE(state.WrongCount, std::int16_t(1));
-    QCOMPARE(shown(exercise, u"EtichettaErrati"), QStringLiteral(" 1"));
+    QCOMPARE(captionOf(exercise, u"EtichettaErrati"), QStringLiteral(" 1"));
     answer.right();
     QCOMPARE(state.CorrectCount, std::int16_t(1));
-    QCOMPARE(shown(exercise, u"EtichettaEsatti"), QStringLiteral(" 1"));
+    QCOMPARE(captionOf(exercise, u"EtichettaEsatti"), QStringLiteral(" 1"));
     QVERIFY(exercise->get<QWidget>(u"ComandoIconaSi")->isVisible());
     // A number line goes on only after five right answers.
     QCOMPARE(exercise->nextButton()->isEnabled(), !screen.startsWith("FormGradi20"));
 
     exercise->get<QAction>(u"MenuAzzera")->trigger();
-    QCOMPARE(shown(exercise, u"EtichettaEsatti"), QStringLiteral("0"));
+    QCOMPARE(captionOf(exercise, u"EtichettaEsatti"), QStringLiteral("0"));
     QCOMPARE(state.CorrectCount, std::int16_t(0));
     exercise->get<QAction>(u"MenuInformazioni")->trigger();
     QCOMPARE(env.dialogs().boxes.back().icon, Dialogs::Icon::Information);
@@ -205,7 +195,7 @@ void TestWalk::everyBuiltScreen()
     Screen* back = shownScreen();
     QVERIFY(back);
     QCOMPARE(back->objectName(), submenuName);
-    click(back, u"Command1");
+    clickButton(back, u"Command1");
     QCOMPARE(shownScreen()->objectName(), QStringLiteral("FormMenu"));
 }
 

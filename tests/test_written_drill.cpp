@@ -26,16 +26,6 @@ ExerciseFrame* openDrill(TestEnvironment& env, const char16_t* menuButton,
     return qobject_cast<ExerciseFrame*>(shownScreen());
 }
 
-QString shown(Screen* screen, const char16_t* name)
-{
-    return caption(screen->control(name));
-}
-
-void trigger(Screen* screen, const char16_t* menu)
-{
-    screen->get<QAction>(menu)->trigger();
-}
-
 } // namespace
 
 class TestWrittenDrill : public QObject {
@@ -80,14 +70,14 @@ void TestWrittenDrill::rightAnswer()
     ExerciseFrame* drill = openDrill(*env_, u"Command14", {0.0, 27.5 / 88, 0.55});
     QVERIFY(drill);
     QCOMPARE(drill->objectName(), QStringLiteral("FormScri"));
-    QCOMPARE(shown(drill, u"EtichettaNumero"), QStringLiteral(" 32 +  5 = "));
+    QCOMPARE(captionOf(drill, u"EtichettaNumero"), QStringLiteral(" 32 +  5 = "));
     QCOMPARE(appState().CurrentNumber, std::int16_t(37));
-    QCOMPARE(shown(drill, u"LabelEST"), appState().commonText(CommonText::RightCaption));
+    QCOMPARE(captionOf(drill, u"LabelEST"), appState().commonText(CommonText::RightCaption));
     TextBoxControl* box = drill->answerBox();
     QVERIFY(box->hasFocus());
     typeAnswer(box, "37");
-    QCOMPARE(shown(drill, u"EtichettaEsatti"), QStringLiteral(" 1"));
-    QCOMPARE(shown(drill, u"EtichettaErrati"), QStringLiteral("0"));
+    QCOMPARE(captionOf(drill, u"EtichettaEsatti"), QStringLiteral(" 1"));
+    QCOMPARE(captionOf(drill, u"EtichettaErrati"), QStringLiteral("0"));
     QVERIFY(!box->isEnabled());
     QVERIFY(drill->nextButton()->isEnabled());
     QVERIFY(drill->nextButton()->hasFocus());
@@ -98,13 +88,13 @@ void TestWrittenDrill::rightAnswer()
 void TestWrittenDrill::wrongAnswersCountEachEnter()
 {
     ExerciseFrame* drill = openDrill(*env_, u"Command37", {0.0, 0.0}); // mode "7", n = 1
-    QCOMPARE(shown(drill, u"EtichettaNumero"), QStringLiteral(" 0 + 1 = "));
+    QCOMPARE(captionOf(drill, u"EtichettaNumero"), QStringLiteral(" 0 + 1 = "));
     TextBoxControl* box = drill->answerBox();
     releaseEnter(box); // empty box: nothing happens
     QCOMPARE(appState().WrongCount, std::int16_t(0));
     typeAnswer(box, "2");
     releaseEnter(box);
-    QCOMPARE(shown(drill, u"EtichettaErrati"), QStringLiteral(" 2"));
+    QCOMPARE(captionOf(drill, u"EtichettaErrati"), QStringLiteral(" 2"));
     QCOMPARE(box->text(), QStringLiteral("2"));
     QVERIFY(box->isEnabled());
     QVERIFY(drill->get<QWidget>(u"ComandoIconaNo")->isVisible());
@@ -146,11 +136,11 @@ void TestWrittenDrill::typedReadings()
 void TestWrittenDrill::nextQuestionKeepsTheIcon()
 {
     ExerciseFrame* drill = openDrill(*env_, u"Command38", {0.0, 0.0}); // mode "9", n = 10
-    QCOMPARE(shown(drill, u"EtichettaNumero"), QStringLiteral(" 0 + 10 = "));
+    QCOMPARE(captionOf(drill, u"EtichettaNumero"), QStringLiteral(" 0 + 10 = "));
     typeAnswer(drill->answerBox(), "10");
     env_->random().push({0.0, 0.5});
     QTest::mouseClick(drill->nextButton(), Qt::LeftButton);
-    QCOMPARE(shown(drill, u"EtichettaNumero"), QStringLiteral(" 44 + 10 = "));
+    QCOMPARE(captionOf(drill, u"EtichettaNumero"), QStringLiteral(" 44 + 10 = "));
     QVERIFY(drill->answerBox()->isEnabled());
     QVERIFY(drill->answerBox()->text().isEmpty());
     QVERIFY(drill->answerBox()->hasFocus());
@@ -167,27 +157,27 @@ void TestWrittenDrill::resetThenRight()
     typeAnswer(drill->answerBox(), "1");
     QCOMPARE(appState().CorrectCount, std::int16_t(1));
     QCOMPARE(appState().WrongCount, std::int16_t(2));
-    trigger(drill, u"MenuAzzera");
-    QCOMPARE(shown(drill, u"EtichettaEsatti"), QStringLiteral("0"));
-    QCOMPARE(shown(drill, u"EtichettaErrati"), QStringLiteral("0"));
-    QCOMPARE(shown(drill, u"EtichettaNumero"), QStringLiteral(" 0 + 1 = "));
+    triggerMenu(drill, u"MenuAzzera");
+    QCOMPARE(captionOf(drill, u"EtichettaEsatti"), QStringLiteral("0"));
+    QCOMPARE(captionOf(drill, u"EtichettaErrati"), QStringLiteral("0"));
+    QCOMPARE(captionOf(drill, u"EtichettaNumero"), QStringLiteral(" 0 + 1 = "));
     env_->random().push({0.0, 0.0});
     QTest::mouseClick(drill->nextButton(), Qt::LeftButton);
     typeAnswer(drill->answerBox(), "1");
-    QCOMPARE(shown(drill, u"EtichettaEsatti"), QStringLiteral(" 1"));
+    QCOMPARE(captionOf(drill, u"EtichettaEsatti"), QStringLiteral(" 1"));
 }
 
 void TestWrittenDrill::leavingAsksFirst()
 {
     ExerciseFrame* drill = openDrill(*env_, u"Command37", {0.0, 0.0});
     QTest::keyClicks(drill->answerBox(), "4");
-    trigger(drill, u"mnuEsci");
+    triggerMenu(drill, u"mnuEsci");
     QCOMPARE(env_->dialogs().boxes.back().kind, QStringLiteral("question"));
     QCOMPARE(env_->dialogs().boxes.back().text, appState().commonText(CommonText::ExitQuestion));
     QCOMPARE(shownScreen(), drill);
     QCOMPARE(drill->answerBox()->text(), QStringLiteral("4"));
     env_->dialogs().answers.push_back(true);
-    trigger(drill, u"mnuEsci");
+    triggerMenu(drill, u"mnuEsci");
     Screen* menu = shownScreen();
     QVERIFY(menu);
     QCOMPARE(menu->objectName(), QStringLiteral("FormMenuNumeri"));
@@ -197,7 +187,7 @@ void TestWrittenDrill::leavingAsksFirst()
 void TestWrittenDrill::wordsMode()
 {
     ExerciseFrame* drill = openDrill(*env_, u"Command6", {0.0, 20.5 / 99}); // mode "1", n = 21
-    QCOMPARE(shown(drill, u"EtichettaNumero"), QStringLiteral("VENTUNO"));
+    QCOMPARE(captionOf(drill, u"EtichettaNumero"), QStringLiteral("VENTUNO"));
     typeAnswer(drill->answerBox(), "21");
     QCOMPARE(appState().CorrectCount, std::int16_t(1));
 }
@@ -218,7 +208,7 @@ void TestWrittenDrill::digitsToWords()
     QFETCH(bool, right);
     ExerciseFrame* drill = openDrill(*env_, u"Command36", {0.0, 20.5 / 99}); // 21
     QCOMPARE(drill->objectName(), QStringLiteral("FormScri2"));
-    QCOMPARE(shown(drill, u"EtichettaNumero"), QStringLiteral(" 21"));
+    QCOMPARE(captionOf(drill, u"EtichettaNumero"), QStringLiteral(" 21"));
     typeAnswer(drill->answerBox(), typed);
     QCOMPARE(appState().CorrectCount, std::int16_t(right ? 1 : 0));
     QCOMPARE(appState().WrongCount, std::int16_t(right ? 0 : 1));
@@ -230,7 +220,7 @@ void TestWrittenDrill::largestNumberChooser()
     ExerciseFrame* drill = openDrill(*env_, u"Command36", {0.0, 0.0});
     auto* chooser = drill->get<QGroupBox>(u"CorniceNumeroMassimo");
     QVERIFY(!chooser->isVisible());
-    trigger(drill, u"mnuNumeroMassimo");
+    triggerMenu(drill, u"mnuNumeroMassimo");
     QVERIFY(chooser->isVisible());
     QCOMPARE(chooser->pos(), QPoint(0, 0));
     env_->random().push({0.0, 0.999});
@@ -239,7 +229,7 @@ void TestWrittenDrill::largestNumberChooser()
     QCOMPARE(appState().CurrentNumber, std::int16_t(29));
     QVERIFY(!chooser->isVisible());
     // Choosing the option already selected closes the chooser all the same.
-    trigger(drill, u"mnuNumeroMassimo");
+    triggerMenu(drill, u"mnuNumeroMassimo");
     drill->get<QRadioButton>(u"OpzioneNumeroMassimo", 1)->click();
     QVERIFY(!chooser->isVisible());
 }

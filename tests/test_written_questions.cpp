@@ -7,11 +7,6 @@
 namespace {
 
 // An r whose draw floor(r * span) gives k.
-double at(int k, int span)
-{
-    return (k + 0.5) / span;
-}
-
 constexpr double kTop = 0.999999;
 
 QString bracketKey(const QString& key)
@@ -48,54 +43,60 @@ void TestWrittenQuestions::question_data()
                             << answer;
     };
 
-    row("1 italian 21", "1", 99, {at(20, 99)}, "VENTUNO", 21);
-    row("1 english 3", "1", 99, {at(2, 99)}, "THREE", 3, 2);
+    row("1 italian 21", "1", 99, {drawFor(20, 99)}, "VENTUNO", 21);
+    row("1 english 3", "1", 99, {drawFor(2, 99)}, "THREE", 3, 2);
 
     // Mode 2: [c] then the number's draws, then the order k (1 = tens first).
-    row("2 forty tens first", "2", 99, {at(2, 6), at(3, 9), at(1, 2)}, " 4[0034]", 40);
-    row("2 forty units first", "2", 99, {at(0, 6), at(39, 99), at(0, 2)}, " 4[0037]", 40);
-    row("2 seven tens first", "2", 99, {at(3, 6), at(6, 9), at(1, 2)}, " 7[0035]", 7);
-    row("2 seven units first", "2", 99, {at(3, 6), at(6, 9), at(0, 2)}, " 7[0036]", 7);
-    row("2 both tens first", "2", 99, {at(5, 6), at(34, 99), at(1, 2)}, " 3[0034] 5[0035]", 35);
-    row("2 both units first", "2", 99, {at(4, 6), at(34, 99), at(0, 2)}, " 5[0036] 3[0037]", 35);
-    row("2 only ten below 19", "2", 19, {at(2, 6), kTop, at(1, 2)}, " 1[0034]", 10);
+    row("2 forty tens first", "2", 99, {drawFor(2, 6), drawFor(3, 9), drawFor(1, 2)}, " 4[0034]",
+        40);
+    row("2 forty units first", "2", 99, {drawFor(0, 6), drawFor(39, 99), drawFor(0, 2)}, " 4[0037]",
+        40);
+    row("2 seven tens first", "2", 99, {drawFor(3, 6), drawFor(6, 9), drawFor(1, 2)}, " 7[0035]",
+        7);
+    row("2 seven units first", "2", 99, {drawFor(3, 6), drawFor(6, 9), drawFor(0, 2)}, " 7[0036]",
+        7);
+    row("2 both tens first", "2", 99, {drawFor(5, 6), drawFor(34, 99), drawFor(1, 2)},
+        " 3[0034] 5[0035]", 35);
+    row("2 both units first", "2", 99, {drawFor(4, 6), drawFor(34, 99), drawFor(0, 2)},
+        " 5[0036] 3[0037]", 35);
+    row("2 only ten below 19", "2", 19, {drawFor(2, 6), kTop, drawFor(1, 2)}, " 1[0034]", 10);
 
-    row("3 lowest", "3", 99, {at(0, 97)}, " 0 _______ 2", 1);
+    row("3 lowest", "3", 99, {drawFor(0, 97)}, " 0 _______ 2", 1);
     row("3 highest", "3", 99, {kTop}, " 96 _______ 98", 97);
-    row("4 lowest", "4", 99, {at(0, 99)}, " 0 ___", 1);
+    row("4 lowest", "4", 99, {drawFor(0, 99)}, " 0 ___", 1);
     row("4 highest", "4", 99, {kTop}, " 98 ___", 99);
-    row("5 before 100", "5", 99, {at(98, 99)}, "  ___  100", 99);
-    row("5 lowest", "5", 19, {at(0, 19)}, "  ___  2", 1);
-    row("6 tens and units", "6", 99, {at(34, 99)}, "(10 x  3) + (1 x  5) = ", 35);
-    row("6 tens only", "6", 99, {at(29, 99)}, "(10 x  3) = ", 30);
-    row("6 units only", "6", 99, {at(6, 99)}, "(1 x  7) = ", 7);
+    row("5 before 100", "5", 99, {drawFor(98, 99)}, "  ___  100", 99);
+    row("5 lowest", "5", 19, {drawFor(0, 19)}, "  ___  2", 1);
+    row("6 tens and units", "6", 99, {drawFor(34, 99)}, "(10 x  3) + (1 x  5) = ", 35);
+    row("6 tens only", "6", 99, {drawFor(29, 99)}, "(10 x  3) = ", 30);
+    row("6 units only", "6", 99, {drawFor(6, 99)}, "(1 x  7) = ", 7);
 
-    row("7 lowest", "7", 99, {at(0, 99)}, " 0 + 1 = ", 1);
-    row("7 highest", "7", 99, {at(98, 99)}, " 98 + 1 = ", 99);
-    row("8 worked", "8", 99, {at(27, 88), at(5, 10)}, " 32 +  5 = ", 37);
-    row("9 lowest", "9", 99, {at(0, 89)}, " 0 + 10 = ", 10);
-    row("9 middle", "9", 99, {at(37, 89)}, " 37 + 10 = ", 47);
-    row("10 thirty", "10", 99, {at(2, 9), at(25, 69)}, " 25 +  30 = ", 55);
-    row("10 ninety", "10", 99, {at(8, 9), at(0, 9)}, " 0 +  90 = ", 90);
-    row("10 tens below 29", "10", 29, {kTop, at(8, 9)}, " 8 +  20 = ", 28);
-    row("11 plus one", "11", 99, {at(0, 2), at(4, 99)}, " 4 + 1 = ", 5);
-    row("11 plus ten", "11", 99, {at(1, 2), at(0, 89)}, " 0 + 10 = ", 10);
-    row("12 units", "12", 99, {at(0, 2), at(88, 89), at(9, 10)}, " 89 +  9 = ", 98);
-    row("12 tens", "12", 99, {at(1, 2), at(0, 9), at(5, 89)}, " 5 +  10 = ", 15);
-    row("12 tens below 19", "12", 19, {at(1, 2), kTop, at(8, 9)}, " 8 +  10 = ", 18);
+    row("7 lowest", "7", 99, {drawFor(0, 99)}, " 0 + 1 = ", 1);
+    row("7 highest", "7", 99, {drawFor(98, 99)}, " 98 + 1 = ", 99);
+    row("8 worked", "8", 99, {drawFor(27, 88), drawFor(5, 10)}, " 32 +  5 = ", 37);
+    row("9 lowest", "9", 99, {drawFor(0, 89)}, " 0 + 10 = ", 10);
+    row("9 middle", "9", 99, {drawFor(37, 89)}, " 37 + 10 = ", 47);
+    row("10 thirty", "10", 99, {drawFor(2, 9), drawFor(25, 69)}, " 25 +  30 = ", 55);
+    row("10 ninety", "10", 99, {drawFor(8, 9), drawFor(0, 9)}, " 0 +  90 = ", 90);
+    row("10 tens below 29", "10", 29, {kTop, drawFor(8, 9)}, " 8 +  20 = ", 28);
+    row("11 plus one", "11", 99, {drawFor(0, 2), drawFor(4, 99)}, " 4 + 1 = ", 5);
+    row("11 plus ten", "11", 99, {drawFor(1, 2), drawFor(0, 89)}, " 0 + 10 = ", 10);
+    row("12 units", "12", 99, {drawFor(0, 2), drawFor(88, 89), drawFor(9, 10)}, " 89 +  9 = ", 98);
+    row("12 tens", "12", 99, {drawFor(1, 2), drawFor(0, 9), drawFor(5, 89)}, " 5 +  10 = ", 15);
+    row("12 tens below 19", "12", 19, {drawFor(1, 2), kTop, drawFor(8, 9)}, " 8 +  10 = ", 18);
 
-    row("13 highest", "13", 99, {at(97, 98)}, " 99 - 1 = ", 98);
-    row("14 highest minuend", "14", 99, {at(87, 88), at(9, 10)}, " 106 -  9 = ", 97);
-    row("14 zero units", "14", 99, {at(27, 88), at(0, 10)}, " 37 -  0 = ", 37);
-    row("15 highest", "15", 99, {at(87, 88)}, " 107 -  10 = ", 97);
-    row("16 ninety lowest", "16", 99, {at(8, 9), at(0, 8)}, " 90 -  90 = ", 0);
-    row("16 ninety highest", "16", 99, {at(8, 9), kTop}, " 97 -  90 = ", 7);
+    row("13 highest", "13", 99, {drawFor(97, 98)}, " 99 - 1 = ", 98);
+    row("14 highest minuend", "14", 99, {drawFor(87, 88), drawFor(9, 10)}, " 106 -  9 = ", 97);
+    row("14 zero units", "14", 99, {drawFor(27, 88), drawFor(0, 10)}, " 37 -  0 = ", 37);
+    row("15 highest", "15", 99, {drawFor(87, 88)}, " 107 -  10 = ", 97);
+    row("16 ninety lowest", "16", 99, {drawFor(8, 9), drawFor(0, 8)}, " 90 -  90 = ", 0);
+    row("16 ninety highest", "16", 99, {drawFor(8, 9), kTop}, " 97 -  90 = ", 7);
     row("16 tens below 28", "16", 29, {kTop, kTop}, " 27 -  20 = ", 7);
-    row("17 minus one", "17", 99, {at(0, 2), at(95, 96)}, " 97 - 1 = ", 96);
-    row("17 minus ten", "17", 99, {at(1, 2), at(0, 87)}, " 20 - 10 = ", 10);
-    row("18 fewest units", "18", 99, {at(0, 2), 0.0, at(0, 98)}, " 2 -  1 = ", 1);
-    row("18 ninety", "18", 99, {at(1, 2), at(8, 9), at(8, 9)}, " 99 -  90 = ", 9);
-    row("18 tens below 19", "18", 19, {at(1, 2), kTop, kTop}, " 19 -  10 = ", 9);
+    row("17 minus one", "17", 99, {drawFor(0, 2), drawFor(95, 96)}, " 97 - 1 = ", 96);
+    row("17 minus ten", "17", 99, {drawFor(1, 2), drawFor(0, 87)}, " 20 - 10 = ", 10);
+    row("18 fewest units", "18", 99, {drawFor(0, 2), 0.0, drawFor(0, 98)}, " 2 -  1 = ", 1);
+    row("18 ninety", "18", 99, {drawFor(1, 2), drawFor(8, 9), drawFor(8, 9)}, " 99 -  90 = ", 9);
+    row("18 tens below 19", "18", 19, {drawFor(1, 2), kTop, kTop}, " 19 -  10 = ", 9);
 }
 
 void TestWrittenQuestions::question()
