@@ -33,12 +33,22 @@ std::unique_ptr<Screen> makeScreen()
     return screen;
 }
 
-void resizeInner(Screen* screen, int width, int height)
+// Resizes the window and rescales, as the resize handler would.
+void rescale(Screen* screen, clsResize& fitter, int width, int height)
 {
     screen->resize(width, height);
     if (QLayout* layout = screen->layout())
         layout->activate();
     QCoreApplication::processEvents();
+    fitter.ResizeControls();
+}
+
+// Binds the fitter, captures the design layout and shows the screen.
+void captureAndShow(Screen* screen, clsResize& fitter)
+{
+    fitter.setSourceForm(screen);
+    fitter.ResizeControls();
+    screen->show();
 }
 
 void compareRect(const TwipsRect& actual, const TwipsRect& expected)
@@ -77,8 +87,7 @@ void TestFitting::firstCallOnlyCaptures()
     QVERIFY(fitter.needsCapture());
     fitter.setSourceForm(screen.get());
     screen->show();
-    resizeInner(screen.get(), 1024, 768);
-    fitter.ResizeControls();
+    rescale(screen.get(), fitter, 1024, 768);
     QVERIFY(!fitter.needsCapture());
     QCOMPARE(fitter.designWidth(), 1024 * 15);
     compareRect(twipsGeometry(screen->get<QWidget>(u"Text1")), {2640, 3240, 3135, 1575});
@@ -118,14 +127,12 @@ void TestFitting::workedExample()
     QCOMPARE(fitter.designHeight(), 6510);
     const QFont designFont = box->font();
     screen->show();
-    resizeInner(screen.get(), 1024, 768);
-    fitter.ResizeControls();
+    rescale(screen.get(), fitter, 1024, 768);
     compareRect(twipsGeometry(box), {left, top, width, height});
     QCOMPARE(box->font(), designFont);
 
     // Going back to the design size restores the design values exactly.
-    resizeInner(screen.get(), 634, 434);
-    fitter.ResizeControls();
+    rescale(screen.get(), fitter, 634, 434);
     compareRect(twipsGeometry(box), {2640, 3240, 3135, 1575});
 }
 
@@ -134,11 +141,8 @@ void TestFitting::containerChildrenUseScreenFactors()
     TestEnvironment env;
     auto screen = makeScreen();
     clsResize fitter;
-    fitter.setSourceForm(screen.get());
-    fitter.ResizeControls();
-    screen->show();
-    resizeInner(screen.get(), 1268, 434); // twice as wide, same height
-    fitter.ResizeControls();
+    captureAndShow(screen.get(), fitter);
+    rescale(screen.get(), fitter, 1268, 434); // twice as wide, same height
     compareRect(twipsGeometry(screen->get<QWidget>(u"Dentro")), {1200, 300, 1800, 600});
     compareRect(twipsGeometry(screen->get<QWidget>(u"Pannello")), {600, 300, 6000, 1500});
 }
@@ -149,18 +153,14 @@ void TestFitting::lineEndsScalePerAxis()
     auto screen = makeScreen();
     auto* line = screen->get<LineControl>(u"Line1");
     clsResize fitter;
-    fitter.setSourceForm(screen.get());
-    fitter.ResizeControls();
-    screen->show();
-    resizeInner(screen.get(), 1268, 868); // sx = 2, sy = 2
-    fitter.ResizeControls();
+    captureAndShow(screen.get(), fitter);
+    rescale(screen.get(), fitter, 1268, 868); // sx = 2, sy = 2
     LineControl::Ends ends = line->ends();
     QCOMPARE(ends.x1, 2000.0);
     QCOMPARE(ends.y2, 6000.0);
     // Same slope only while both factors agree; a tag maps W and H to the second end.
     setTag(line, QStringLiteral("@WH"));
-    resizeInner(screen.get(), 1268, 434); // sx = 2, sy = 1
-    fitter.ResizeControls();
+    rescale(screen.get(), fitter, 1268, 434); // sx = 2, sy = 1
     ends = line->ends();
     QCOMPARE(ends.x1, 2000.0); // left where the last pass put it
     QCOMPARE(ends.y1, 2000.0);
@@ -173,19 +173,14 @@ void TestFitting::minimisedScreenIsLeftAlone()
     TestEnvironment env;
     auto screen = makeScreen();
     clsResize fitter;
-    fitter.setSourceForm(screen.get());
-    fitter.ResizeControls();
-    screen->show();
-    resizeInner(screen.get(), 1024, 768);
-    fitter.ResizeControls();
+    captureAndShow(screen.get(), fitter);
+    rescale(screen.get(), fitter, 1024, 768);
     const TwipsRect fitted = twipsGeometry(screen->get<QWidget>(u"Text1"));
     screen->setWindowState(Qt::WindowMinimized);
-    resizeInner(screen.get(), 200, 100);
-    fitter.ResizeControls();
+    rescale(screen.get(), fitter, 200, 100);
     compareRect(twipsGeometry(screen->get<QWidget>(u"Text1")), fitted);
     screen->setWindowState(Qt::WindowNoState);
-    resizeInner(screen.get(), 1024, 768);
-    fitter.ResizeControls();
+    rescale(screen.get(), fitter, 1024, 768);
     compareRect(twipsGeometry(screen->get<QWidget>(u"Text1")), fitted);
 }
 
