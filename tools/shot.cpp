@@ -1,0 +1,57 @@
+// Saves a picture of one screen as a child would see it, for looking at layouts by hand:
+//   quorbella_shot SCREEN WIDTHxHEIGHT LANGUAGE OUT.png [MODE] [MENU-ENTRY]
+// The screen opens on a display of the given size in the given language file of the build
+// folder; MODE is stored in ExerciseMode first; MENU-ENTRY is triggered before the picture
+// (the box it opens is pictured instead, and answered No).
+
+#include "app/AppState.h"
+#include "app/ProgramFolder.h"
+#include "app/Startup.h"
+#include "ui/Screen.h"
+#include "ui/ScreenFactory.h"
+#include "ui/Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s SCREEN WxH LANGUAGE OUT.png [MODE] [MENU-ENTRY]\n", argv[0]);
+        return 2;
+    }
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    const QStringList size = QString::fromLocal8Bit(argv[2]).split('x');
+    const QString out = QString::fromLocal8Bit(argv[4]);
+    setProgramFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    setUpApplication();
+    setDisplaySizeTwips(QSizeF(size.value(0).toInt(), size.value(1).toInt()) * kTwipsPerPixel);
+    AppState& state = appState();
+    state.CurrentLanguage = QString::fromLocal8Bit(argv[3]);
+    state.MaxNumber = 99;
+    state.SoundsOn = kFalse;
+    state.ExerciseMode = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QStringLiteral("1");
+    SelectWordsLanguage();
+    readCommonTexts();
+    Screen* screen = openScreen(name);
+    if (!screen)
+        return 1;
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    if (argc > 6) {
+        QTimer::singleShot(300, [&out] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->grab().save(out);
+                qobject_cast<QDialog*>(box)->reject();
+            }
+        });
+        if (auto* entry = screen->get<QAction>(QString::fromLocal8Bit(argv[6])))
+            entry->trigger();
+        return 0;
+    }
+    return screen->grab().save(out) ? 0 : 1;
+}
