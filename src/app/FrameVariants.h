@@ -11,7 +11,7 @@ enum class Moment { Load, Activation, Never };
 struct FrameVariant {
     const char* screen;
     ExitMenu exitTo;
-    const char* maxNumberMenu; // the menu entry of the largest-number chooser, or nullptr
+    const char* maxNumberMenu = nullptr; // the menu entry of the largest-number chooser
     ScoreLayout layout;
     Moment firstQuestion;
     Moment counters;

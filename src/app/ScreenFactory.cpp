@@ -1,0 +1,84 @@
+#include "app/ScreenFactory.h"
+
+#include "app/AppState.h"
+#include "lang/TranslateScreen.h"
+#include "ui/Screen.h"
+#include "ui/clsResize.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QPointer>
+
+namespace {
+
+QHash<QString, ScreenMaker>& makers()
+{
+    static QHash<QString, ScreenMaker> table;
+    return table;
+}
+
+} // namespace
+
+void registerScreen(const QString& name, ScreenMaker maker)
+{
+    makers().insert(name, std::move(maker));
+}
+
+bool isScreenAvailable(const QString& name)
+{
+    return makers().contains(name);
+}
+
+void translateAndFit(Screen* screen)
+{
+    TranslateScreen(screen);
+    // Translation can change the menu bar, which sits on top of the design area.
+    screen->applyDesignSize();
+    AppState& state = appState();
+    state.Fitter = std::make_unique<clsResize>();
+    state.Fitter->setSourceForm(screen);
+    QObject::connect(screen, &Screen::resized, screen, [screen] {
+        clsResize* fitter = appState().Fitter.get();
+        if (fitter && fitter->SourceForm() == screen)
+            fitter->ResizeControls();
+    });
+    state.Fitter->SizeFormToScreen(75);
+}
+
+Screen* openScreen(const QString& name)
+{
+    // Translation handles pending events while a screen loads; a second click of the same
+    // button (a double-click) must not open a second screen meanwhile.
+    static bool opening = false;
+    const auto found = makers().constFind(name);
+    if (opening || found == makers().constEnd())
+        return nullptr;
+    opening = true;
+    Screen* screen = (*found)();
+    screen->beforeTranslation();
+    translateAndFit(screen);
+    screen->load();
+    screen->show();
+    screen->activate();
+    opening = false;
+    return screen;
+}
+
+QList<Screen*> openScreens()
+{
+    QList<Screen*> screens;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* screen = qobject_cast<Screen*>(widget); screen && screen->isVisible())
+            screens.append(screen);
+    }
+    return screens;
+}
+
+Screen* replaceScreen(Screen* current, const QString& next)
+{
+    const QPointer<Screen> opener(current);
+    Screen* opened = openScreen(next);
+    if (opened && opener)
+        opener->leave();
+    return opened;
+}
