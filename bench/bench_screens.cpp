@@ -5,11 +5,11 @@
 #include "TestSupport.h"
 
 #include "app/AppState.h"
+#include "app/ScreenFactory.h"
 #include "app/Startup.h"
 #include "app/SubMenu.h"
 #include "lang/Catalogue.h"
 #include "ui/Screen.h"
-#include "ui/ScreenFactory.h"
 #include "ui/clsResize.h"
 #include "words/NumberToWords.h"
 

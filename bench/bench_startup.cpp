@@ -5,9 +5,9 @@
 #include "Median.h"
 
 #include "app/ProgramFolder.h"
+#include "app/ScreenFactory.h"
 #include "app/Startup.h"
 #include "ui/Screen.h"
-#include "ui/ScreenFactory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

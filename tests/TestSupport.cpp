@@ -6,10 +6,10 @@
 #include "app/ProgramFolder.h"
 #include "ui/Twips.h"
 
+#include "app/ScreenFactory.h"
 #include "app/Startup.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
-#include "ui/ScreenFactory.h"
 
 #include <QAbstractButton>
 #include <QAction>

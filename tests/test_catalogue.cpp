@@ -45,7 +45,8 @@ private Q_SLOTS:
     void decode_data();
     void decode();
     void getText();
-    void getTextWithoutSetting();
+    void unusableSetting_data();
+    void unusableSetting();
     void unsafeLanguage_data();
     void unsafeLanguage();
     void writeValue_data();
@@ -74,9 +75,10 @@ void TestCatalogue::readValue_data()
     const int small = 0;
     const int large = 64001;
 
-    QTest::newRow("64000 bytes: section-aware") << bothSections << 64000 << strings << k << "text";
-    QTest::newRow("64001 bytes: first line anywhere wins")
-        << bothSections << 64001 << strings << k << "menu";
+    // A large file is read by section like a small one: its captions stay on their screens.
+    QTest::newRow("64000 bytes: by section") << bothSections << 64000 << strings << k << "text";
+    QTest::newRow("64001 bytes: by section too") << bothSections << 64001 << strings << k << "text";
+    QTest::newRow("2 MB: by section") << bothSections << 2'000'000 << "formmenu" << k << "menu";
 
     QTest::newRow("small: quoted") << QByteArray("[Strings]\r\n0007=\"Vuoi uscire?\"\r\n") << small
                                    << strings << k << "Vuoi uscire?";
@@ -113,21 +115,17 @@ void TestCatalogue::readValue_data()
         << "[Strings]\r\n0007=\"" + Digits600 + "\"\r\n"
         << small << strings << k << QString::fromLatin1(Digits600.left(511));
 
-    QTest::newRow("large: quoted") << QByteArray("[Strings]\r\n0007=\"Vuoi uscire?\"\r\n") << large
-                                   << strings << k << "Vuoi uscire?";
-    QTest::newRow("large: unquoted loses first and last character")
+    QTest::newRow("large: unquoted keeps every character")
         << QByteArray("[Strings]\r\n0007=Vuoi uscire?\r\n") << large << strings << k
-        << "uoi uscire";
-    QTest::newRow("large: longer key with the same start")
+        << "Vuoi uscire?";
+    QTest::newRow("large: a longer key with the same start is another key")
         << QByteArray("[Strings]\r\n00071=\"other\"\r\n0007=\"mine\"\r\n") << large << strings << k
-        << "\"other";
-    QTest::newRow("large: spaces are not trimmed")
-        << QByteArray("[Strings]\r\n0007 = \"x\" \r\n") << large << strings << k << " \"x\"";
-    QTest::newRow("large: line too short ends the scan")
-        << QByteArray("[Strings]\r\n0007=x\r\n0007=\"later\"\r\n") << large << strings << k << "";
-    QTest::newRow("large: 600 characters whole")
+        << "mine";
+    QTest::newRow("large: spaces around '=' and value")
+        << QByteArray("[Strings]\r\n0007 = \"x\" \r\n") << large << strings << k << "x";
+    QTest::newRow("large: 600 characters give the first 511")
         << "[Strings]\r\n0007=\"" + Digits600 + "\"\r\n"
-        << large << strings << k << QString::fromLatin1(Digits600);
+        << large << strings << k << QString::fromLatin1(Digits600.left(511));
     QTest::newRow("large: Windows-1252 bytes") << QByteArray("[Strings]\r\n0007=\"citt\xe0\"\r\n")
                                                << large << strings << k << QStringLiteral("città");
     QTest::newRow("large: key absent")
@@ -218,22 +216,54 @@ void TestCatalogue::getText()
     QCOMPARE(appState().CurrentLanguage, "Absent");
 }
 
-void TestCatalogue::getTextWithoutSetting()
+void TestCatalogue::unusableSetting_data()
 {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QByteArray>("setting"); // null: no LangSetting.ini
+    QTest::addColumn<int>("system");         // the language of the system's locale
+    QTest::addColumn<QString>("expected");
+    const QStringList three = {"English", "German", "Italian"};
+    QTest::newRow("no setting: the system's language")
+        << three << QByteArray() << int(QLocale::German) << "German";
+    QTest::newRow("no setting, system language not shipped: Italian")
+        << three << QByteArray() << int(QLocale::Japanese) << "Italian";
+    QTest::newRow("no setting, no Italian: the first by name")
+        << QStringList{"Test", "Other"} << QByteArray() << int(QLocale::Japanese) << "Other";
+    QTest::newRow("empty name") << three << QByteArray("[Language]\r\nCurrentLanguage=\r\n")
+                                << int(QLocale::Japanese) << "Italian";
+    QTest::newRow("no such key") << three << QByteArray("[Language]\r\nOther=German\r\n")
+                                 << int(QLocale::Japanese) << "Italian";
+    QTest::newRow("a name with no file")
+        << three << QByteArray("[Language]\r\nCurrentLanguage=Klingon\r\n") << int(QLocale::English)
+        << "English";
+    QTest::newRow("a refused name")
+        << three << QByteArray("[Language]\r\nCurrentLanguage=../German\r\n")
+        << int(QLocale::Japanese) << "Italian";
+    QTest::newRow("a usable name is kept")
+        << three << QByteArray("[Language]\r\nCurrentLanguage=English\r\n") << int(QLocale::German)
+        << "English";
+    QTest::newRow("no language file at all")
+        << QStringList{} << QByteArray() << int(QLocale::German) << "";
+}
+
+void TestCatalogue::unusableSetting()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QByteArray, setting);
+    QFETCH(int, system);
+    QFETCH(QString, expected);
     TestEnvironment env;
-    env.writeFile(QStringLiteral("Test.lng"), "[Strings]\r\n0007=\"Vuoi uscire?\"\r\n");
+    const QLocale before;
+    QLocale::setDefault(QLocale(static_cast<QLocale::Language>(system)));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    for (const QString& name : files)
+        env.writeFile(name + ".lng", "[Strings]\r\n0007=\"" + name.toUtf8() + "\"\r\n");
+    if (!setting.isNull())
+        env.writeFile(QStringLiteral("LangSetting.ini"), setting);
 
-    QCOMPARE(GetText("0007"), "");
-    QCOMPARE(appState().CurrentLanguage, "");
-
-    env.writeFile(QStringLiteral("LangSetting.ini"), "[Language]\r\nOther=Test\r\n");
-    QCOMPARE(GetText("0007"), "");
-    QCOMPARE(appState().CurrentLanguage, "");
-
-    // The next lookup tries the setting again.
-    env.writeFile(QStringLiteral("LangSetting.ini"), "[Language]\r\nCurrentLanguage=Test\r\n");
-    QCOMPARE(GetText("0007"), "Vuoi uscire?");
-    QCOMPARE(appState().CurrentLanguage, "Test");
+    // Never a screen or a question box without its text: the lookups use a language that exists.
+    QCOMPARE(GetText("0007"), expected);
+    QCOMPARE(appState().CurrentLanguage, expected);
 }
 
 void TestCatalogue::unsafeLanguage_data()
@@ -348,14 +378,14 @@ void TestCatalogue::writeValue()
 void TestCatalogue::languageSetting()
 {
     TestEnvironment env;
-    QCOMPARE(readLanguageSetting(), "");
+    QCOMPARE(storedLanguageSetting(), "");
 
     QVERIFY(writeLanguageSetting(QStringLiteral("English")));
     QCOMPARE(fileBytes(programFile(QStringLiteral("LangSetting.ini"))), SettingEnglish);
-    QCOMPARE(readLanguageSetting(), "English");
+    QCOMPARE(storedLanguageSetting(), "English");
 
     QVERIFY(writeLanguageSetting(QStringLiteral("Italian")));
-    QCOMPARE(readLanguageSetting(), "Italian");
+    QCOMPARE(storedLanguageSetting(), "Italian");
 }
 
 void TestCatalogue::settingOfUnwritableFolder()
@@ -369,7 +399,7 @@ void TestCatalogue::settingOfUnwritableFolder()
 
     QVERIFY(writeLanguageSetting(QStringLiteral("English")));
     QCOMPARE(fileBytes(user), SettingEnglish);
-    QCOMPARE(readLanguageSetting(), "English");
+    QCOMPARE(storedLanguageSetting(), "English");
     QVERIFY(QFile::remove(user));
 }
 
@@ -387,10 +417,10 @@ void TestCatalogue::settingOfReadOnlyFolder()
     if (QFileInfo(env.folder()).isWritable())
         QSKIP("permissions do not bind this user");
 
-    QCOMPARE(readLanguageSetting(), "Italian"); // the installed setting applies
+    QCOMPARE(storedLanguageSetting(), "Italian"); // the installed setting applies
     QVERIFY(writeLanguageSetting(QStringLiteral("English")));
     QCOMPARE(fileBytes(user), SettingEnglish);
-    QCOMPARE(readLanguageSetting(), "English");
+    QCOMPARE(storedLanguageSetting(), "English");
     QCOMPARE(fileBytes(programFile(QStringLiteral("LangSetting.ini"))),
              "[Language]\r\nCurrentLanguage=Italian\r\n");
     QVERIFY(QFile::remove(user));

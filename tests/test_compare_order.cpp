@@ -8,6 +8,7 @@
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -125,6 +126,9 @@ private Q_SLOTS:
     void chooser();
     void startAgain();
     void enterAfterAnAnswerPressesNothing();
+    void questionOpensWithoutAFocusedAnswer_data();
+    void questionOpensWithoutAFocusedAnswer();
+    void newCountAfterARightAnswerAsksFirst();
 };
 
 void TestCompareOrder::comparisonDraw_data()
@@ -462,6 +466,49 @@ void TestCompareOrder::enterAfterAnAnswerPressesNothing()
     QCOMPARE(appState().CorrectCount, std::int16_t(1));
     pressEnterOnFocus();
     QCOMPARE(shownList(ordering), (QStringList{"1", "2", "3"}));
+}
+
+void TestCompareOrder::questionOpensWithoutAFocusedAnswer_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("comparison") << "FormMM";
+    QTest::newRow("ordering") << "FormOrd";
+}
+
+void TestCompareOrder::questionOpensWithoutAFocusedAnswer()
+{
+    QFETCH(QString, screen);
+    TestEnvironment env;
+    Screen* opened =
+        screen == "FormMM" ? openComparison(env, 30, 12) : openOrdering(env, {3, 1, 2});
+    opened->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    // Enter and Space go to whatever holds the focus; neither may answer for the child.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Return}) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QVERIFY2(!qobject_cast<QAbstractButton*>(focused), qPrintable(focused->objectName()));
+        QTest::keyClick(focused, key);
+    }
+    QCOMPARE(appState().WrongCount, std::int16_t(0));
+    QCOMPARE(appState().CorrectCount, std::int16_t(0));
+    if (screen == "FormOrd")
+        QVERIFY(shownList(opened).isEmpty());
+}
+
+void TestCompareOrder::newCountAfterARightAnswerAsksFirst()
+{
+    TestEnvironment env;
+    Screen* screen = openOrdering(env, {3, 1, 2});
+    for (int i : {1, 2, 0})
+        click(screen, u"ComandoNumero", i);
+    QVERIFY(widget(screen, u"BottoneAvanti")->isEnabled());
+    // Another count is another question: it is answered before "avanti" can skip it.
+    pushOrdering(env, {9, 8, 7, 6});
+    triggerMenu(screen, u"MenuQuantiNumeri");
+    choose(screen, 1);
+    QCOMPARE(buttonCaptions(screen, 4), numerals({9, 8, 7, 6}));
+    QVERIFY(!widget(screen, u"BottoneAvanti")->isEnabled());
 }
 
 QTEST_MAIN(TestCompareOrder)

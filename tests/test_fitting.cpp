@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "app/AppState.h"
+#include "app/ScreenFactory.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
@@ -205,7 +206,7 @@ void TestFitting::menuBarIsNotPartOfTheInnerArea()
     TestEnvironment env;
     auto screen = makeScreen();
     screen->addMenuEntry(QStringLiteral("mnuEsci"), QStringLiteral("Esci"));
-    screen->translateAndFit(); // the screen's own load step
+    translateAndFit(screen.get()); // the load step every screen shares
     clsResize* fitter = appState().Fitter.get();
     QCOMPARE(fitter->designHeight(), 6510);
     screen->show();

@@ -112,6 +112,7 @@ private Q_SLOTS:
     void findClicks();
     void findNeverAsksAFoundCell();
     void recogniseNeverPaintsALabelledCell();
+    void levelChangeFreesRecognisedCells();
     void typedAnswer_data();
     void typedAnswer();
     void tenthRightAnswerResets_data();
@@ -271,6 +272,25 @@ void TestHundredTable::recogniseNeverPaintsALabelledCell()
     QCOMPARE(redCells(s), QList<int>{33});
     QVERIFY(cell(s, 33)->text().isEmpty());
     QVERIFY(env.random().exhausted());
+}
+
+void TestHundredTable::levelChangeFreesRecognisedCells()
+{
+    TestEnvironment env;
+    appState().MaxNumber = 99;
+    Screen* s = openWithDraws(env, "Form100Ricon", Draws{0.0} + asking(33));
+    answerRight(s);
+    QCOMPARE(cell(s, 33)->text(), QStringLiteral(" 33"));
+    pushDraws(env, asking(47));
+    QTest::mouseClick(next(s), Qt::LeftButton);
+    QCOMPARE(redCells(s), (QList<int>{33, 47}));
+
+    // The level already marked, chosen again: 33 loses its number and may be asked again, so
+    // it looks like any other cell; the one red cell without a number is the one asked.
+    s->get<QAction>(u"mnuMedia")->trigger();
+    QCOMPARE(labelledCells(s), firstRowAndColumn());
+    QCOMPARE(redCells(s), QList<int>{47});
+    QCOMPARE(colourOf(s, 33), cellColour(CellColour::Normal));
 }
 
 void TestHundredTable::typedAnswer_data()

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/FormMenu.h"
+#include "app/Startup.h"
 #include "lang/Catalogue.h"
 #include "lang/IniFile.h"
 #include "lang/LanguageMenu.h"
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void languageItems();
     void noLanguageFile();
     void choosingALanguage();
+    void aLanguageChangeReachesEveryText();
     void countersAndSoundsSurviveVisits();
     void unbuiltScreensAreDisabled();
     void exitAsksFirst();
@@ -103,10 +105,14 @@ void TestMenus::languageItems_data()
         << QStringList{"Deutsch", "English*", "Italian"};
     QTest::newRow("capitalised extension")
         << QStringList{"Italian.LNG"} << "Italian" << QStringList{"Italian*"};
-    QTest::newRow("setting in another case")
-        << QStringList{"Italian.lng"} << "italian" << QStringList{"Italian"};
+    // A setting that names no usable file gives way to a language that has one.
+    QTest::newRow("setting in another case") << QStringList{"Italian.lng", "English.lng"}
+                                             << "english" << QStringList{"English", "Italian*"};
     QTest::newRow("setting names no file")
-        << QStringList{"Italian.lng"} << "Klingon" << QStringList{"Italian"};
+        << QStringList{"Italian.lng"} << "Klingon" << QStringList{"Italian*"};
+    QTest::newRow("a name the program refuses is not offered")
+        << QStringList{"Italian.lng", "C:Evil.lng", "English.lng"} << "C:Evil"
+        << QStringList{"English", "Italian*"};
 }
 
 void TestMenus::languageItems()
@@ -126,16 +132,21 @@ void TestMenus::languageItems()
 void TestMenus::noLanguageFile()
 {
     TestEnvironment env;
+    env.writeFile("LangSetting.ini", "[Language]\r\nCurrentLanguage=English\r\n");
     FormMenu* menu = openMainMenu();
     QCOMPARE(env.dialogs().boxes.size(), 1u);
     QCOMPARE(env.dialogs().boxes.front().text,
              QStringLiteral("Non è presente alcun file di linguaggio!"));
     QCOMPARE(env.dialogs().boxes.front().icon, Dialogs::Icon::None);
     QCOMPARE(itemCaptions(menu), QStringList{"mnuLanguage 0"});
-    // Choosing the design item makes its caption the language and writes it down.
+    // The design item stands for no language: choosing it changes nothing, so the good
+    // setting is still there when the files come back.
     menu->languageMenu()->choose(0);
-    QCOMPARE(appState().CurrentLanguage, QStringLiteral("mnuLanguage 0"));
-    QCOMPARE(readLanguageSetting(), QStringLiteral("mnuLanguage 0"));
+    QCOMPARE(appState().CurrentLanguage, QString());
+    QCOMPARE(itemCaptions(menu), QStringList{"mnuLanguage 0"});
+    QCOMPARE(storedLanguageSetting(), QStringLiteral("English"));
+    env.useShippedLanguages(QStringLiteral("English"));
+    QCOMPARE(GetText("0002"), ReadIniValue(env.folder() + "/English.lng", "Strings", "0002"));
 }
 
 void TestMenus::choosingALanguage()
@@ -158,6 +169,38 @@ void TestMenus::choosingALanguage()
     QCOMPARE(caption(menu->control(u"Command2")), englishCaption);
     QCOMPARE(readLanguageSetting(), QStringLiteral("Partial"));
     QCOMPARE(GetText("0007"), QStringLiteral("Quit?"));
+}
+
+void TestMenus::aLanguageChangeReachesEveryText()
+{
+    TestEnvironment env;
+    env.useShippedLanguages("Italian");
+    followCurrentLanguage();
+    const QString yes = QStringLiteral("&Yes");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Sì"));
+    FormMenu* menu = openMainMenu();
+    menu->languageMenu()->choose(0); // English
+
+    // The common texts, the number words and Qt's own buttons follow at once, so an English
+    // screen says "Right" and expects "FIFTY-SIX" in English.
+    const QString english = env.folder() + "/English.lng";
+    for (int key = 1; key <= 6; ++key) {
+        const QString id = QStringLiteral("000%1").arg(key);
+        QCOMPARE(appState().CommonTexts[std::size_t(key - 1)],
+                 ReadIniValue(english, "Strings", id).value());
+    }
+    QCOMPARE(appState().WordsLanguage, QStringLiteral("2"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+    clickButton(menu, u"Command3");
+    clickButton(shownScreen(), u"Command36");
+    Screen* words = shownScreen();
+    QCOMPARE(captionOf(words, u"LabelEST"), ReadIniValue(english, "Strings", "0002").value());
+
+    closeAllScreens();
+    menu = openMainMenu();
+    menu->languageMenu()->choose(1); // Italian again
+    QCOMPARE(appState().WordsLanguage, QStringLiteral("1"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Sì"));
 }
 
 void TestMenus::countersAndSoundsSurviveVisits()

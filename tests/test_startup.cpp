@@ -2,19 +2,22 @@
 
 #include "app/AppState.h"
 #include "app/ProgramFolder.h"
+#include "app/ScreenFactory.h"
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "lang/IniFile.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
-#include "ui/ScreenFactory.h"
 #include "ui/Twips.h"
 #include "ui/clsResize.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,8 +51,10 @@ private Q_SLOTS:
     void secondLockRefused();
     void lockOfAnotherProcess_data();
     void lockOfAnotherProcess();
-    // The refused start must come before the accepted one: that one keeps its lock.
+    void lockThatCannotBeMade();
+    // The refused starts must come before the accepted one: that one keeps its lock.
     void secondCopyRefused();
+    void startsWhenNoLockCanBeMade();
     void startInEnglish();
 };
 
@@ -101,9 +106,11 @@ void TestStartup::secondLockRefused()
 
     auto first = std::make_unique<SingleInstance>(path);
     QVERIFY(first->isFirst());
+    QVERIFY(!first->heldByAnotherCopy());
     {
         const SingleInstance second(path);
         QVERIFY(!second.isFirst());
+        QVERIFY(second.heldByAnotherCopy());
     }
     // The refused attempt must not have removed the holder's lock on its way out.
     QVERIFY(QFile::exists(path));
@@ -158,6 +165,36 @@ void TestStartup::lockOfAnotherProcess()
         other.kill();
         other.waitForFinished();
     }
+}
+
+void TestStartup::lockThatCannotBeMade()
+{
+    QTemporaryDir dir;
+    const SingleInstance attempt(dir.filePath(QStringLiteral("no/such/folder/copy.lock")));
+    QVERIFY(!attempt.isFirst());
+    // Nothing says that another copy runs.
+    QVERIFY(!attempt.heldByAnotherCopy());
+
+    // An empty file where the lock belongs was written by no copy: its place is taken.
+    const QString cut = dir.filePath(QStringLiteral("cut.lock"));
+    QFile(cut).open(QIODevice::WriteOnly);
+    const SingleInstance taken(cut);
+    QVERIFY(taken.isFirst());
+}
+
+void TestStartup::startsWhenNoLockCanBeMade()
+{
+    TestEnvironment env;
+    env.useShippedLanguages(QStringLiteral("English"));
+    // The lock's place is taken by a folder: no lock file can be made there.
+    QVERIFY(QDir().mkpath(SingleInstance::defaultLockPath() + QStringLiteral("/x")));
+    const auto restore =
+        qScopeGuard([] { QDir(SingleInstance::defaultLockPath()).removeRecursively(); });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be made"));
+    QVERIFY(StartProgram());
+    QVERIFY(env.dialogs().boxes.empty());
+    QCOMPARE(openScreens().size(), 1);
+    closeAllScreens();
 }
 
 void TestStartup::secondCopyRefused()

@@ -7,12 +7,12 @@
 #include "app/AppState.h"
 #include "app/ExerciseFrame.h"
 #include "app/LeadingNumber.h"
+#include "app/ScreenFactory.h"
 #include "app/Startup.h"
 #include "app/SubMenu.h"
 #include "lang/Catalogue.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
-#include "ui/ScreenFactory.h"
 #include "words/NumberToWords.h"
 
 #include <QAction>

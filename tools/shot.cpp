@@ -6,14 +6,17 @@
 
 #include "app/AppState.h"
 #include "app/ProgramFolder.h"
+#include "app/ScreenFactory.h"
 #include "app/Startup.h"
 #include "ui/Screen.h"
-#include "ui/ScreenFactory.h"
 #include "ui/Twips.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
@@ -21,22 +24,35 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s SCREEN WxH LANGUAGE OUT.png [MODE] [MENU-ENTRY]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s SCREEN WxH LANGUAGE OUT.png [MODE] [MENU-ENTRY]\n",
+                     argv[0]);
         return 2;
     }
     const QString name = QString::fromLocal8Bit(argv[1]);
     const QStringList size = QString::fromLocal8Bit(argv[2]).split('x');
     const QString out = QString::fromLocal8Bit(argv[4]);
-    setProgramFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    // A copy of the build's data with the language chosen, so even the main menu (which reads
+    // the setting again) shows it and the build's own setting stays as it is.
+    QTemporaryDir folder;
+    const QDir data(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    for (const QString& file : data.entryList({QStringLiteral("*.lng")}, QDir::Files))
+        QFile::copy(data.filePath(file), folder.filePath(file));
+    QDir(folder.path()).mkdir(QStringLiteral("pictures"));
+    for (const QString& file :
+         QDir(data.filePath(QStringLiteral("pictures"))).entryList(QDir::Files))
+        QFile::copy(data.filePath("pictures/" + file), folder.filePath("pictures/" + file));
+    QFile setting(folder.filePath(QStringLiteral("LangSetting.ini")));
+    if (setting.open(QIODevice::WriteOnly))
+        setting.write("[Language]\r\nCurrentLanguage=" + QByteArray(argv[3]) + "\r\n");
+    setting.close();
+    setProgramFolder(folder.path());
     setUpApplication();
     setDisplaySizeTwips(QSizeF(size.value(0).toInt(), size.value(1).toInt()) * kTwipsPerPixel);
     AppState& state = appState();
-    state.CurrentLanguage = QString::fromLocal8Bit(argv[3]);
     state.MaxNumber = 99;
     state.SoundsOn = kFalse;
     state.ExerciseMode = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QStringLiteral("1");
-    SelectWordsLanguage();
-    readCommonTexts();
+    followCurrentLanguage();
     Screen* screen = openScreen(name);
     if (!screen)
         return 1;

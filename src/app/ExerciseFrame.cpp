@@ -4,10 +4,10 @@
 #include "app/Feedback.h"
 #include "app/Numerals.h"
 #include "app/Random.h"
+#include "app/ScreenFactory.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
-#include "ui/ScreenFactory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -165,12 +165,11 @@ void ExerciseFrame::chooseMaxNumber(int index)
 {
     appState().MaxNumber = static_cast<std::int16_t>(19 + 10 * index);
     NewQuestion();
-    get<QWidget>(u"CorniceNumeroMassimo")->hide();
+    hideOverScreen(get<QWidget>(u"CorniceNumeroMassimo"));
 }
 
 void ExerciseFrame::load()
 {
-    translateAndFit();
     if (variant_.reseed)
         randomSource().reseed();
     if (variant_.maxNumberTo99)
@@ -195,6 +194,10 @@ void ExerciseFrame::activate()
     prepareActivation();
     if (variant_.firstQuestion == Moment::Activation)
         NewQuestion();
+    // Only an answer box may wait with the focus: on a sign or number button an Enter or a
+    // Space would answer for the child.
+    if (!answerBox_ || focusWidget() != answerBox_)
+        canvas()->setFocus();
 }
 
 void ExerciseFrame::applyCommonCaptions()

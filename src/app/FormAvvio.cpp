@@ -1,8 +1,8 @@
 #include "app/FormAvvio.h"
 
 #include "app/Feedback.h"
+#include "app/ScreenFactory.h"
 #include "ui/Controls.h"
-#include "ui/ScreenFactory.h"
 
 namespace {
 
@@ -47,6 +47,5 @@ FormAvvio::FormAvvio() : Screen(QStringLiteral("FormAvvio"), 9495, 6645)
 
 void FormAvvio::load()
 {
-    translateAndFit();
     setBackground(RandomBackColour());
 }

@@ -3,12 +3,13 @@
 #include "app/AppState.h"
 #include "app/Feedback.h"
 #include "app/LeadingNumber.h"
+#include "app/ScreenFactory.h"
+#include "app/Startup.h"
 #include "lang/Catalogue.h"
 #include "lang/LanguageMenu.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
-#include "ui/ScreenFactory.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -67,6 +68,7 @@ FormMenu::FormMenu() : Screen(QStringLiteral("FormMenu"), 8940, 6195)
     setTag(control(u"mnuLanguages"), QStringLiteral("Multi-Language Support"));
     addMenuItem(menu, QStringLiteral("mnuLanguage"), 0, QStringLiteral("mnuLanguage 0"));
     languages_ = new LanguageMenu(this, menu);
+    connect(languages_, &LanguageMenu::languageChanged, this, &followCurrentLanguage);
 
     connect(get<QPushButton>(u"Command2"), &QPushButton::clicked, this,
             [this] { replaceScreen(this, QStringLiteral("FormMenuGrafici")); });
@@ -83,10 +85,13 @@ void FormMenu::MLSFillMenuLanguages()
     languages_->MLSFillMenuLanguages();
 }
 
-void FormMenu::load()
+void FormMenu::beforeTranslation()
 {
     MLSFillMenuLanguages();
-    translateAndFit();
+}
+
+void FormMenu::load()
+{
     setBackground(RandomBackColour());
     auto* sounds = get<QCheckBox>(u"Check1");
     setBackColour(sounds, background());

@@ -9,6 +9,7 @@ class FormMenu final : public Screen {
     Q_OBJECT
 public:
     FormMenu();
+    void beforeTranslation() override;
     void load() override;
     void activate() override;
 

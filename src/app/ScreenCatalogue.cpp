@@ -1,5 +1,7 @@
 #include "app/FormAvvio.h"
 #include "app/FormMenu.h"
+#include "app/ProgramFolder.h"
+#include "app/ScreenFactory.h"
 #include "app/Startup.h"
 #include "app/SubMenu.h"
 #include "drills/ComparisonDrill.h"
@@ -8,12 +10,13 @@
 #include "graphic/HundredFind.h"
 #include "graphic/HundredMoves.h"
 #include "graphic/NumberLine.h"
-#include "ui/ScreenFactory.h"
+#include "ui/Pictures.h"
 
-// Every screen the program can open, by name. A menu button whose screen is not listed
-// here is shown disabled.
+// Every screen the program can open, by name, and where their pictures are. A menu button
+// whose screen is not listed here is shown disabled.
 void registerAllScreens()
 {
+    setPictureFolder([] { return programFile(QStringLiteral("pictures")); });
     registerScreen(QStringLiteral("FormAvvio"), [] { return new FormAvvio; });
     registerScreen(QStringLiteral("FormMenu"), [] { return new FormMenu; });
     registerScreen(QStringLiteral("FormMenuGrafici"),

@@ -12,6 +12,9 @@ public:
     explicit SingleInstance(const QString& lockPath);
     ~SingleInstance();
     bool isFirst() const;
+    // Not first because a running copy holds the lock; any other failure (a folder that cannot
+    // be written) says nothing about another copy.
+    bool heldByAnotherCopy() const;
 
     // The lock of the program, in the user's runtime folder.
     static QString defaultLockPath();
@@ -19,4 +22,5 @@ public:
 private:
     std::unique_ptr<QLockFile> lock_;
     bool first_ = false;
+    bool heldByAnother_ = false;
 };

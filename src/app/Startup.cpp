@@ -1,13 +1,15 @@
 #include "app/Startup.h"
 
 #include "app/AppState.h"
+#include "app/QtTranslations.h"
 #include "app/Random.h"
+#include "app/ScreenFactory.h"
 #include "app/SingleInstance.h"
 #include "lang/Catalogue.h"
 #include "ui/Dialogs.h"
-#include "ui/ScreenFactory.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QFont>
 #include <QStyleFactory>
 #include <memory>
@@ -20,10 +22,16 @@ bool anotherCopyIsRunning()
     static std::unique_ptr<SingleInstance> held;
     if (held)
         return false;
-    auto attempt = std::make_unique<SingleInstance>(SingleInstance::defaultLockPath());
-    if (!attempt->isFirst())
+    const QString path = SingleInstance::defaultLockPath();
+    auto attempt = std::make_unique<SingleInstance>(path);
+    if (attempt->heldByAnotherCopy())
         return true;
-    held = std::move(attempt);
+    if (attempt->isFirst())
+        held = std::move(attempt);
+    else
+        qWarning().noquote()
+            << "Quorbella: the lock" << path
+            << "cannot be made, so a second copy would not be noticed; starting anyway.";
     return false;
 }
 
@@ -66,10 +74,18 @@ bool StartProgram()
     AppState& state = appState();
     state.SoundsOn = kTrue;
     SelectWordsLanguage();
+    loadQtTranslations();
     state.MaxNumber = 99;
     openScreen(QStringLiteral("FormAvvio"));
     readCommonTexts();
     return true;
+}
+
+void followCurrentLanguage()
+{
+    SelectWordsLanguage();
+    readCommonTexts();
+    loadQtTranslations();
 }
 
 void readCommonTexts()

@@ -7,6 +7,10 @@ QString wordsLanguageFor(const QString& languageName);
 void SelectWordsLanguage();
 // CommonTexts from the catalogue keys "0001" to "0006", in this order.
 void readCommonTexts();
+// What follows the current language besides the screens' captions: the words language, the
+// common texts and Qt's own texts. Run at start-up and after every change of language, so a
+// screen is always in one language.
+void followCurrentLanguage();
 
 // The program's entry point after the application object exists. Returns false when another
 // copy is running (after telling the user); then no screen is open.

@@ -3,8 +3,8 @@
 #include "app/AppState.h"
 #include "app/Feedback.h"
 #include "app/FormMenu.h"
+#include "app/ScreenFactory.h"
 #include "ui/Controls.h"
-#include "ui/ScreenFactory.h"
 
 namespace {
 
@@ -122,7 +122,6 @@ SubMenu::SubMenu(const SubMenuDesign& design)
 
 void SubMenu::load()
 {
-    translateAndFit();
     setBackground(RandomBackColour());
 }
 

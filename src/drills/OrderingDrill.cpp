@@ -114,7 +114,6 @@ FormOrd::FormOrd() : ExerciseFrame(QStringLiteral("FormOrd"), 9720, 6510, Border
 
 void FormOrd::load()
 {
-    translateAndFit();
     // Selecting the option runs its choice, as a click would.
     get<QRadioButton>(u"Option3D1", kFirstChoice)->setChecked(true);
     chooseHowMany(kFirstChoice);
@@ -129,6 +128,8 @@ void FormOrd::load()
 void FormOrd::NewQuestion()
 {
     PickedCount = 0;
+    // A new question is answered before "avanti" goes on, whoever asked for it.
+    setEnabledKeepingFocusOff(nextButton(), false);
     setBackground(RandomBackColour());
     PickedNumbers.fill(0);
     for (int i = 0; i < kButtons; ++i) {
@@ -192,7 +193,7 @@ void FormOrd::chooseHowMany(int index)
     // A caption a language file made unreadable still gives a count the buttons can show.
     const int count = static_cast<int>(LeadingNumber(caption(control(u"Option3D1", index))));
     HowManyNumbers = static_cast<std::int16_t>(count >= 3 && count <= kButtons ? count : 3 + index);
-    get<QWidget>(u"EtNumeri")->hide();
+    hideOverScreen(get<QWidget>(u"EtNumeri"));
     NewQuestion();
 }
 

@@ -153,6 +153,14 @@ TableLevel HundredFind::level() const
 void HundredFind::RiempiTabella()
 {
     grid_.label(level());
+    if (design_.task != Task::Recognise)
+        return;
+    // A recognised cell that the new level leaves without its number can be asked again, so it
+    // looks like any other cell: the one red cell without a number is always the one asked.
+    for (int k = 0; k < 100; ++k) {
+        if (k != appState().CurrentNumber && grid_.isRed(k) && !grid_.isLabelled(k))
+            grid_.paint(k, CellColour::Normal);
+    }
 }
 
 void HundredFind::Ricomincia()

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 
 namespace {
@@ -42,6 +43,36 @@ bool isSafeLanguageName(const QString& name)
            !name.contains(u':') && !name.contains(QChar::Null);
 }
 
+QStringList languageNames()
+{
+    const QStringList files =
+        QDir(programFolder())
+            .entryList({QStringLiteral("*.lng")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList names;
+    for (const QString& file : files) {
+        const QString name = file.chopped(4);
+        if (isSafeLanguageName(name))
+            names.append(name);
+    }
+    return names;
+}
+
+bool isUsableLanguage(const QString& name)
+{
+    return !name.isEmpty() && languageNames().contains(name);
+}
+
+QString fallbackLanguage()
+{
+    const QStringList names = languageNames();
+    const QString system = QLocale::languageToString(QLocale().language());
+    for (const QString& wanted : {system, QStringLiteral("Italian")}) {
+        if (names.contains(wanted))
+            return wanted;
+    }
+    return names.value(0);
+}
+
 QString languageFilePath()
 {
     const QString& language = appState().CurrentLanguage;
@@ -60,14 +91,18 @@ QString languageFilePath()
     return path;
 }
 
+QString storedLanguageSetting()
+{
+    return ReadIniValue(languageSettingPath(SettingUse::Read), QStringLiteral("Language"),
+                        QStringLiteral("CurrentLanguage"))
+        .value_or(QString());
+}
+
 QString readLanguageSetting()
 {
-    const std::optional<QString> language =
-        ReadIniValue(languageSettingPath(SettingUse::Read), QStringLiteral("Language"),
-                     QStringLiteral("CurrentLanguage"));
-    if (!language || !isSafeLanguageName(*language))
-        return {};
-    return *language;
+    const QString language = storedLanguageSetting();
+    // A screen or a question box must never come up without its text.
+    return isUsableLanguage(language) ? language : fallbackLanguage();
 }
 
 bool writeLanguageSetting(const QString& language)
@@ -82,7 +117,7 @@ QString GetText(const QString& key)
 {
     QString& current = appState().CurrentLanguage;
     if (current.isEmpty())
-        current = readLanguageSetting(); // stays "" on failure, so the next call tries again
+        current = readLanguageSetting(); // stays "" without any language file: tried again later
     const QString path = languageFilePath();
     if (path.isEmpty())
         return {};

@@ -8,8 +8,18 @@ QString GetText(const QString& key);
 // Program folder + CurrentLanguage + ".lng" (or the listed file with the extension in capitals);
 // empty when CurrentLanguage is not a safe name.
 QString languageFilePath();
-// CurrentLanguage of [Language] in LangSetting.ini; "" when missing, unreadable or unsafe.
+// CurrentLanguage of [Language] in LangSetting.ini when it names a language that can be used;
+// otherwise (no setting, an empty or refused name, a name with no file) fallbackLanguage().
 QString readLanguageSetting();
+// The name the setting holds, whatever it is; "" when there is none.
+QString storedLanguageSetting();
 bool writeLanguageSetting(const QString& language);
 // A language name is only ever a file name in the program folder.
 bool isSafeLanguageName(const QString& name);
+// The languages that can be chosen: the language files beside the program whose names are
+// safe, by name (without ".lng"), sorted without regard to case.
+QStringList languageNames();
+bool isUsableLanguage(const QString& name);
+// The language of the system's locale when its file is there, else Italian, else the first
+// language by name; "" when there is no language file at all.
+QString fallbackLanguage();

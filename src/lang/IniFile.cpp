@@ -28,25 +28,6 @@ QString decodeWindows1252(QByteArrayView bytes)
     return text;
 }
 
-// nullopt when a character has no Windows-1252 byte.
-std::optional<QByteArray> encodeWindows1252(QStringView text)
-{
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            *out++ = static_cast<char>(u);
-            continue;
-        }
-        const auto* const at = std::find(Windows1252High.begin(), Windows1252High.end(), u);
-        if (at == Windows1252High.end())
-            return std::nullopt;
-        *out++ = static_cast<char>(0x80 + (at - Windows1252High.begin()));
-    }
-    return bytes;
-}
-
 QString decodeAs(bool utf8, QByteArrayView bytes)
 {
     return utf8 ? QString::fromUtf8(bytes) : decodeWindows1252(bytes);
@@ -202,9 +183,7 @@ IniFile IniFile::fromBytes(const QByteArray& bytes)
     ini.bytes_ = bytes;
     ini.utf8_ = bytes.isValidUtf8();
     ini.textBegin_ = ini.utf8_ && bytes.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
-    ini.sectionAware_ = bytes.size() <= SectionAwareLimit;
-    if (ini.sectionAware_)
-        ini.index();
+    ini.index();
     return ini;
 }
 
@@ -234,7 +213,7 @@ void IniFile::index()
 
 QString IniFile::value(const QString& section, const QString& key) const
 {
-    return sectionAware_ ? sectionAwareValue(section, key) : scannedValue(key);
+    return sectionAwareValue(section, key);
 }
 
 // Duplicate sections are searched in file order too; the first matching key wins. Entries
@@ -264,43 +243,6 @@ QString IniFile::sectionAwareValue(QStringView section, QStringView key) const
                 value.chop(1);
         }
         return value;
-    }
-    return {};
-}
-
-// The first line of the whole file that starts with the key wins, whatever its section; the
-// key and the one character after it are dropped, then the first and the last character of
-// the rest (normally the quotes).
-QString IniFile::scannedValue(QStringView key) const
-{
-    // A line never holds a line feed, and decoded text never holds a lone surrogate.
-    if (key.contains(u'\n') || !key.isValidUtf16())
-        return {};
-    const std::optional<QByteArray> encoded =
-        utf8_ ? std::optional<QByteArray>(key.toUtf8()) : encodeWindows1252(key);
-    if (!encoded)
-        return {};
-    const QByteArrayView wanted(*encoded);
-
-    const QByteArrayView text = QByteArrayView(bytes_).sliced(textBegin_);
-    qsizetype at = 0;
-    while (at < text.size()) {
-        // Only a line that begins with the key's first byte can match.
-        if (!wanted.isEmpty())
-            at = findByte(text, at, wanted.front());
-        if (at == text.size())
-            break;
-        const qsizetype lineEnd = findByte(text, at, '\n');
-        if (at == 0 || text[at - 1] == '\n') {
-            QByteArrayView line = text.sliced(at, lineEnd - at);
-            if (line.endsWith('\r'))
-                line.chop(1);
-            if (line.startsWith(wanted)) {
-                const QString rest = decodeAs(utf8_, line.sliced(wanted.size()));
-                return rest.size() < 3 ? QString() : rest.sliced(2, rest.size() - 3);
-            }
-        }
-        at = wanted.isEmpty() ? lineEnd + 1 : at + 1;
     }
     return {};
 }

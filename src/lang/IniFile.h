@@ -8,17 +8,14 @@
 #include <vector>
 
 // One read of an INI-style language or setting file, answering many lookups with the same
-// rules as ReadIniValue (so screen translation reads the file once per pass).
-//
-// Files of at most SectionAwareLimit bytes get a section-aware lookup; larger files get a
-// plain line scan that ignores sections and keeps the value's length.
+// rules as ReadIniValue (so screen translation reads the file once per pass). A key is looked
+// up in its section whatever the file's size; values are cut to MaxValueLength characters.
 class IniFile {
 public:
-    static constexpr qsizetype SectionAwareLimit = 64000;
     static constexpr qsizetype MaxValueLength = 511;
 
     static std::optional<IniFile> open(const QString& path); // nullopt: missing or unreadable
-    // The same reading for bytes already in memory; the size of the bytes chooses the path.
+    // The same reading for bytes already in memory.
     static IniFile fromBytes(const QByteArray& bytes);
 
     QString value(const QString& section, const QString& key) const;
@@ -35,14 +32,12 @@ private:
     IniFile() = default;
     void index();
     QString sectionAwareValue(QStringView section, QStringView key) const;
-    QString scannedValue(QStringView key) const;
 
     // Lookups walk the raw bytes: every character that structures the file is ASCII, which
     // both encodings share, so only the names compared and the value found are decoded.
     QByteArray bytes_;
     qsizetype textBegin_ = 0; // after a UTF-8 BOM
     bool utf8_ = true;        // otherwise Windows-1252
-    bool sectionAware_ = true;
     std::vector<Section> sections_;
 };
 

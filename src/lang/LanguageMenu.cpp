@@ -1,15 +1,13 @@
 #include "lang/LanguageMenu.h"
 
 #include "app/AppState.h"
-#include "app/ProgramFolder.h"
+#include "app/ScreenFactory.h"
 #include "lang/Catalogue.h"
 #include "lang/TranslateScreen.h"
 #include "ui/ControlText.h"
 #include "ui/Dialogs.h"
 #include "ui/Screen.h"
-#include "ui/ScreenFactory.h"
 
-#include <QDir>
 #include <QMenu>
 
 namespace {
@@ -44,16 +42,15 @@ QList<QAction*> LanguageMenu::items() const
 
 void LanguageMenu::MLSFillMenuLanguages()
 {
-    // Sorted by name: the file system's own order is not stable.
-    const QStringList files =
-        QDir(programFolder())
-            .entryList({QStringLiteral("*.lng")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    if (files.isEmpty()) {
+    // Sorted by name: the file system's own order is not stable. A name the program would
+    // refuse is not offered.
+    const QStringList names = languageNames();
+    if (names.isEmpty()) {
         dialogs().message(Dialogs::Icon::None, {},
                           QStringLiteral("Non è presente alcun file di linguaggio!"));
         return;
     }
-    for (int n = 0; n < files.size(); ++n) {
+    for (int n = 0; n < names.size(); ++n) {
         QAction* action = item(n);
         if (!action) {
             action = screen_->addMenuItem(menu_, kItemName, n, {});
@@ -62,7 +59,7 @@ void LanguageMenu::MLSFillMenuLanguages()
             connect(action, &QAction::triggered, this, [this, n] { choose(n); });
         }
         action->setVisible(true);
-        action->setText(files.at(n).chopped(4));
+        action->setText(names.at(n));
     }
     appState().CurrentLanguage = readLanguageSetting();
     bool marked = false;
@@ -78,11 +75,15 @@ void LanguageMenu::choose(int index)
     QAction* chosen = item(index);
     if (!chosen)
         return;
+    const QString language = chosen->text();
+    // Without a language file there is nothing to choose, and a good setting must stay.
+    if (!isUsableLanguage(language))
+        return;
     for (QAction* action : items())
         action->setChecked(false);
     chosen->setChecked(true);
-    const QString language = chosen->text();
     appState().CurrentLanguage = language;
+    Q_EMIT languageChanged();
     for (Screen* screen : openScreens())
         TranslateScreen(screen);
     writeLanguageSetting(language);

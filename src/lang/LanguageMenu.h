@@ -19,6 +19,10 @@ public:
     void choose(int index);
     QList<QAction*> items() const;
 
+Q_SIGNALS:
+    // CurrentLanguage has changed; the open screens are translated right after.
+    void languageChanged();
+
 private:
     QAction* item(int index) const;
 

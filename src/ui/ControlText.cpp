@@ -20,7 +20,7 @@ bool hasCaption(const QObject* control)
 {
     return qobject_cast<const QAbstractButton*>(control) ||
            qobject_cast<const QGroupBox*>(control) || qobject_cast<const QAction*>(control) ||
-           (qobject_cast<const QLabel*>(control) && !qobject_cast<const ImageControl*>(control));
+           qobject_cast<const QLabel*>(control);
 }
 
 QString caption(const QObject* control)
@@ -46,8 +46,7 @@ void setCaption(QObject* control, const QString& text)
         group->setTitle(text);
     else if (auto* action = qobject_cast<QAction*>(control))
         action->setText(text);
-    else if (auto* plain = qobject_cast<QLabel*>(control);
-             plain && !qobject_cast<ImageControl*>(control))
+    else if (auto* plain = qobject_cast<QLabel*>(control))
         plain->setText(text);
 }
 

@@ -1,11 +1,34 @@
 #include "ui/Controls.h"
 
-#include "app/ProgramFolder.h"
+#include "ui/Pictures.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
+
+namespace {
+
+// Pixels between a button's picture and its caption.
+constexpr int kPictureGap = 6;
+
+// A disabled button's picture: its own shapes in pale grey, so it plainly cannot be pressed.
+QPixmap greyed(const QPixmap& pixmap)
+{
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = 128 + qGray(line[x]) / 2;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 2);
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
 
 void setBackColour(QWidget* widget, const QColor& colour)
 {
@@ -26,11 +49,6 @@ void setEnabledKeepingFocusOff(QWidget* widget, bool enabled)
 QColor backColour(const QWidget* widget)
 {
     return widget->palette().color(QPalette::Window);
-}
-
-QString picturePath(const QString& fileName)
-{
-    return programFile("pictures/" + fileName);
 }
 
 LabelControl::LabelControl(QWidget* parent) : QLabel(parent)
@@ -77,9 +95,9 @@ ButtonControl::ButtonControl(QWidget* parent) : QPushButton(parent)
     setAutoDefault(true);
 }
 
-void ButtonControl::setPicture(const QString& path)
+void ButtonControl::setPicture(const QString& fileName)
 {
-    setIcon(QIcon(path));
+    picture_ = picture(fileName);
     fitPicture();
 }
 
@@ -90,25 +108,63 @@ void ButtonControl::setBackColour(const QColor& colour)
     update();
 }
 
-void ButtonControl::paintEvent(QPaintEvent* event)
-{
-    if (!flatColour_.isValid()) {
-        QPushButton::paintEvent(event);
-        return;
-    }
-    // The style would shade the colour into a gradient; a child should see the colour itself.
-    // The text stays dark when the button is disabled, so a found cell's number still reads.
-    QPainter painter(this);
-    painter.fillRect(rect(), isDown() ? flatColour_.darker(115) : flatColour_);
-    painter.setPen(QColor(0x606060));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
-    painter.drawText(rect(), Qt::AlignCenter, text());
-}
-
 QColor ButtonControl::backColour() const
 {
     return flatColour_.isValid() ? flatColour_ : palette().color(QPalette::Button);
+}
+
+QRect ButtonControl::contentsArea() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+int ButtonControl::pictureWidth() const
+{
+    return shownPicture_.isNull() ? 0 : shownPicture_.width() + kPictureGap;
+}
+
+QRect ButtonControl::captionArea() const
+{
+    // A little room on each side, so a wrapped caption does not touch the button's edges.
+    return contentsArea().adjusted(pictureWidth() + 2, 0, -2, 0);
+}
+
+void ButtonControl::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    if (flatColour_.isValid()) {
+        // The style would shade the colour into a gradient; a child should see the colour
+        // itself.
+        painter.fillRect(rect(), isDown() ? flatColour_.darker(115) : flatColour_);
+        painter.setPen(QColor(0x606060));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    } else {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        option.icon = QIcon();
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    }
+    // The picture and the caption stand side by side, centred together; a caption too wide
+    // for its area wraps.
+    const QRect area = captionArea();
+    const QRect textBlock =
+        text().isEmpty()
+            ? QRect(area.topLeft(), QSize(0, area.height()))
+            : fontMetrics().boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+    const int picture = pictureWidth();
+    const int groupLeft =
+        contentsArea().left() + (contentsArea().width() - picture - textBlock.width()) / 2;
+    if (picture > 0) {
+        const QPixmap& shown = isEnabled() ? shownPicture_ : greyPicture_;
+        painter.drawPixmap(groupLeft, area.center().y() - shown.height() / 2, shown);
+    }
+    const QRect textPlace(groupLeft + picture, area.top(), textBlock.width(), area.height());
+    // A flat cell's number stays dark when the cell is disabled, so a found cell still reads.
+    style()->drawItemText(&painter, textPlace, Qt::AlignCenter | Qt::TextWordWrap, palette(),
+                          isEnabled() || flatColour_.isValid(), text(), QPalette::ButtonText);
 }
 
 void ButtonControl::resizeEvent(QResizeEvent* event)
@@ -119,13 +175,32 @@ void ButtonControl::resizeEvent(QResizeEvent* event)
 
 void ButtonControl::fitPicture()
 {
-    if (!icon().isNull()) {
-        const int side = std::max(8, height() * 3 / 5);
-        setIconSize(QSize(side, side));
+    if (picture_.isNull()) {
+        shownPicture_ = {};
+        return;
     }
+    // Small pictures are drawn larger on a large display: the picture follows the button.
+    const int side = std::max(8, height() * 3 / 5);
+    shownPicture_ = picture_.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    greyPicture_ = greyed(shownPicture_);
 }
 
-TextBoxControl::TextBoxControl(QWidget* parent) : QLineEdit(parent) {}
+TextBoxControl::TextBoxControl(QWidget* parent) : QLineEdit(parent)
+{
+    setBoxColours(palette().color(QPalette::Active, QPalette::Base),
+                  palette().color(QPalette::Active, QPalette::Text));
+}
+
+void TextBoxControl::setBoxColours(const QColor& background, const QColor& text)
+{
+    QPalette colours = palette();
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Base, background);
+        colours.setColor(group, QPalette::Text, text);
+    }
+    setPalette(colours);
+}
 
 void TextBoxControl::setKeyFilter(KeyFilter filter)
 {
@@ -180,14 +255,29 @@ PanelControl::PanelControl(QWidget* parent) : QFrame(parent)
     ::setBackColour(this, Qt::white);
 }
 
-ImageControl::ImageControl(QWidget* parent) : QLabel(parent)
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
+
+void ImageControl::setPicture(const QString& fileName)
 {
-    setScaledContents(true);
+    picture_ = picture(fileName);
+    update();
 }
 
-void ImageControl::setPicture(const QString& path)
+QRect ImageControl::pictureArea() const
 {
-    setPixmap(QPixmap(path));
+    if (picture_.isNull())
+        return {};
+    const QSize shown = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+    return QRect(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
+}
+
+void ImageControl::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(pictureArea(), picture_);
 }
 
 LineControl::LineControl(QWidget* parent) : QWidget(parent)

@@ -35,26 +35,36 @@ class ButtonControl : public QPushButton {
     Q_OBJECT
 public:
     explicit ButtonControl(QWidget* parent = nullptr);
-    // The picture scales with the button's height.
-    void setPicture(const QString& path);
+    // A file of the pictures folder; the picture scales with the button's height.
+    void setPicture(const QString& fileName);
     // A button with a colour of its own is drawn flat in exactly that colour, its text dark.
     void setBackColour(const QColor& colour);
     QColor backColour() const;
+    // Where the caption is drawn: inside the button's edges, beside its picture. A caption
+    // wider than that wraps onto more lines, as the screens were designed for.
+    QRect captionArea() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect contentsArea() const;
+    int pictureWidth() const;
     void fitPicture();
     QColor flatColour_; // invalid: the style draws the button
+    QPixmap picture_;
+    QPixmap shownPicture_; // picture_ at the button's present size
+    QPixmap greyPicture_;  // the same, greyed for a disabled button
 };
 
 class TextBoxControl : public QLineEdit {
     Q_OBJECT
 public:
     using KeyFilter = std::function<int(int)>;
+    // A disabled box keeps its own colours, so a right answer locked in it still reads.
     explicit TextBoxControl(QWidget* parent = nullptr);
+    void setBoxColours(const QColor& background, const QColor& text);
     // Each typed character goes through the filter; 0 drops it, another code replaces it.
     // A filtered box takes no pasted or dropped text, which would pass by the filter.
     void setKeyFilter(KeyFilter filter);
@@ -78,12 +88,20 @@ public:
     explicit PanelControl(QWidget* parent = nullptr);
 };
 
-// A picture stretched to the control's size.
-class ImageControl : public QLabel {
+// A picture as large as the control allows, keeping its shape, centred in the control.
+class ImageControl : public QWidget {
     Q_OBJECT
 public:
     explicit ImageControl(QWidget* parent = nullptr);
-    void setPicture(const QString& path);
+    // A file of the pictures folder.
+    void setPicture(const QString& fileName);
+    QRect pictureArea() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
 };
 
 // A straight line between two end points given in twips of the parent's coordinates.
@@ -114,7 +132,6 @@ private:
 // would press a control the child never chose; this lets the focus go instead.
 void setEnabledKeepingFocusOff(QWidget* widget, bool enabled);
 
-// Background colours of controls, and where their pictures live.
+// Background colours of controls.
 void setBackColour(QWidget* widget, const QColor& colour);
 QColor backColour(const QWidget* widget);
-QString picturePath(const QString& fileName);

@@ -1,10 +1,7 @@
 #include "ui/Screen.h"
 
-#include "app/AppState.h"
-#include "lang/TranslateScreen.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
-#include "ui/clsResize.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -59,7 +56,7 @@ QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
         auto* button = new ButtonControl(parent);
         button->setText(caption);
         if (row.picture)
-            button->setPicture(picturePath(QString::fromLatin1(row.picture)));
+            button->setPicture(QString::fromLatin1(row.picture));
         return button;
     }
     case ControlKind::TextBox: {
@@ -86,7 +83,7 @@ QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
     case ControlKind::Image: {
         auto* image = new ImageControl(parent);
         if (row.picture)
-            image->setPicture(picturePath(QString::fromLatin1(row.picture)));
+            image->setPicture(QString::fromLatin1(row.picture));
         return image;
     }
     }
@@ -105,6 +102,8 @@ Screen::Screen(const QString& name, double designWidth, double designHeight, Bor
     else
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     canvas_->setObjectName(QStringLiteral("canvas"));
+    // A click on the background takes the focus off any control.
+    canvas_->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(canvas_);
     canvas_->installEventFilter(this);
     setBackground(QColor(0x00FFFF));
@@ -116,11 +115,6 @@ void Screen::applyDesignSize()
     const QMenuBar* bar = qobject_cast<QMenuBar*>(menuWidget());
     const int menuHeight = bar ? bar->sizeHint().height() : 0;
     resize(twipsToPixels(designWidth_), twipsToPixels(designHeight_) + menuHeight);
-}
-
-void Screen::load()
-{
-    translateAndFit();
 }
 
 void Screen::activate()
@@ -214,15 +208,6 @@ QColor Screen::background() const
     return canvas_->palette().color(QPalette::Window);
 }
 
-void Screen::translateAndFit()
-{
-    TranslateScreen(this);
-    applyDesignSize();
-    appState().Fitter = std::make_unique<clsResize>();
-    appState().Fitter->setSourceForm(this);
-    appState().Fitter->SizeFormToScreen(75);
-}
-
 void Screen::fillDisplay()
 {
     // A screen with a title bar fills the display with its frame, not with its inner area.
@@ -255,6 +240,15 @@ void Screen::showOverScreen(QWidget* frame)
     setTwipsGeometry(frame, rect);
     frame->show();
     frame->raise();
+}
+
+void Screen::hideOverScreen(QWidget* frame)
+{
+    const QWidget* focused = focusWidget();
+    const bool heldFocus = focused && frame->isAncestorOf(focused);
+    if (heldFocus)
+        canvas_->setFocus();
+    frame->hide();
 }
 
 QSizeF Screen::innerSizeTwips() const
@@ -303,9 +297,7 @@ void Screen::closeEvent(QCloseEvent* event)
 bool Screen::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == canvas_ && event->type() == QEvent::Resize) {
-        clsResize* fitter = appState().Fitter.get();
-        if (fitter && fitter->SourceForm() == this)
-            fitter->ResizeControls();
+        Q_EMIT resized();
         afterResize();
     }
     return QMainWindow::eventFilter(watched, event);

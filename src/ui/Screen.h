@@ -19,8 +19,10 @@ public:
     Screen(const QString& name, double designWidth, double designHeight,
            Border border = Border::None);
 
-    // Run by the opener before the screen is shown, and right after it is shown.
-    virtual void load();
+    // Run by the opener: before the screen is translated, after it is translated and fitted,
+    // and right after it is shown.
+    virtual void beforeTranslation() {}
+    virtual void load() {}
     virtual void activate();
 
     QWidget* canvas() const { return canvas_; }
@@ -43,8 +45,6 @@ public:
     void setBackground(const QColor& colour);
     QColor background() const;
 
-    // The usual load steps: translate, a new Fitter at 75 % of the display.
-    void translateAndFit();
     // Top left corner of the display, its whole size.
     void fillDisplay();
     // A hidden frame of option buttons; a click on an option, also on the one already
@@ -53,12 +53,20 @@ public:
                       std::function<void(int)> choose);
     // Moves a chooser frame to the top left corner and shows it over the screen.
     void showOverScreen(QWidget* frame);
+    // Hides it again; a focus it held goes to the screen itself, not on to another control.
+    void hideOverScreen(QWidget* frame);
     // Closes the screen for its successor; any other close (Alt+F4, the window's title bar)
     // goes to closeRequested instead.
     void leave();
     QSizeF innerSizeTwips() const;
     TwipsRect geometryTwips() const;
     void setGeometryTwips(const TwipsRect& rect);
+    // The design size is the inner area; a menu bar adds its own height on top.
+    void applyDesignSize();
+
+Q_SIGNALS:
+    // The inner area changed size; the screen's fitter rescales the controls.
+    void resized();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,9 +79,6 @@ protected:
     virtual void afterResize() {}
 
 private:
-    // The design size is the inner area; a menu bar adds its own height on top.
-    void applyDesignSize();
-
     bool leaving_ = false;
     double designWidth_;
     double designHeight_;
