@@ -3,9 +3,12 @@
 #include "app/AppState.h"
 #include "app/ExerciseFrame.h"
 #include "app/FrameVariants.h"
+#include "app/ScreenFactory.h"
 #include "ui/ControlText.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +32,63 @@ public:
     int questions = 0;
 };
 
+// A screen whose "Cambio" runs an animation of five pauses; "Ricomincia" counts its clicks.
+struct AnimationLog {
+    int steps = 0;
+    bool finished = false;
+    int restarts = 0;
+};
+
+class FormAnimata final : public ExerciseFrame {
+public:
+    explicit FormAnimata(AnimationLog& log)
+        : ExerciseFrame(QStringLiteral("FormAnimata"), 9000, 6000), log_(log)
+    {
+        build({.kind = ControlKind::Button, .name = "Cambio", .place = {100, 100, 1500, 600}});
+        build({.kind = ControlKind::Button,
+               .name = "BottoneRicomincia",
+               .place = {100, 1000, 1500, 600}});
+        buildFrame({.scorePanel = {3000, 120, 2295, 2175}, .nextButton = {6000, 4000, 1905, 1095}});
+        connect(get<ButtonControl>(u"Cambio"), &QPushButton::clicked, this, [this] { animate(); });
+        connect(get<ButtonControl>(u"BottoneRicomincia"), &QPushButton::clicked, this,
+                [this] { ++log_.restarts; });
+    }
+    void NewQuestion() override {}
+
+private:
+    void animate()
+    {
+        Animation animation(this);
+        for (int i = 0; i < 5; ++i) {
+            // The log outlives the screen: nothing here may touch a screen that is gone.
+            AnimationLog& log = log_;
+            ++log.steps;
+            if (!animation.pause())
+                return;
+        }
+        log_.finished = true;
+    }
+    AnimationLog& log_;
+};
+
+AnimationLog& animationLog()
+{
+    static AnimationLog log;
+    return log;
+}
+
+ExerciseFrame* openAnimated()
+{
+    animationLog() = {};
+    static const bool registered = [] {
+        registerScreen(QStringLiteral("FormAnimata"),
+                       [] { return new FormAnimata(animationLog()); });
+        return true;
+    }();
+    Q_UNUSED(registered);
+    return qobject_cast<ExerciseFrame*>(openTestScreen(QStringLiteral("FormAnimata")));
+}
+
 } // namespace
 
 class TestFrame : public QObject {
@@ -38,6 +98,8 @@ private Q_SLOTS:
     void everyExerciseScreenHasAVariant();
     void countersStopAtTheLargestValue();
     void pauseHandlesEventsBeforeAndAfter();
+    void animationIgnoresTheScreensInput();
+    void leavingDuringAnAnimationStopsIt();
 };
 
 void TestFrame::everyExerciseScreenHasAVariant()
@@ -86,6 +148,54 @@ void TestFrame::pauseHandlesEventsBeforeAndAfter()
     QVERIFY(clock.elapsed() >= 100);
     QCOMPARE(before, 1);
     QCOMPARE(after, 1);
+}
+
+void TestFrame::animationIgnoresTheScreensInput()
+{
+    TestEnvironment env;
+    ExerciseFrame* screen = openAnimated();
+    appState().CorrectCount = 3;
+    int pauses = 0;
+    setPauseObserver([&] {
+        ++pauses;
+        QVERIFY(screen->isAnimating());
+        clickButton(screen, u"BottoneRicomincia");
+        clickButton(screen, u"Cambio");
+        // The menus still work.
+        if (pauses == 2)
+            triggerMenu(screen, u"MenuAzzera");
+    });
+    const auto restore = qScopeGuard([] { setPauseObserver({}); });
+    clickButton(screen, u"Cambio");
+    QCOMPARE(pauses, 5);
+    QVERIFY(animationLog().finished);
+    QCOMPARE(animationLog().restarts, 0);
+    QCOMPARE(appState().CorrectCount, std::int16_t(0));
+    QVERIFY(!screen->isAnimating());
+    setPauseObserver({});
+    clickButton(screen, u"BottoneRicomincia");
+    QCOMPARE(animationLog().restarts, 1);
+}
+
+void TestFrame::leavingDuringAnAnimationStopsIt()
+{
+    TestEnvironment env;
+    env.useShippedLanguages();
+    QPointer<ExerciseFrame> screen = openAnimated();
+    int pauses = 0;
+    setPauseObserver([&] {
+        if (++pauses == 2) {
+            env.dialogs().answers.push_back(true);
+            triggerMenu(screen, u"mnuEsci");
+        }
+    });
+    const auto restore = qScopeGuard([] { setPauseObserver({}); });
+    clickButton(screen, u"Cambio");
+    QCOMPARE(animationLog().steps, 2);
+    QVERIFY(!animationLog().finished);
+    QCOMPARE(shownScreen()->objectName(), QStringLiteral("FormMenuGrafici"));
+    // Closed once the click is over, and then deleted.
+    QVERIFY(screen.isNull());
 }
 
 QTEST_MAIN(TestFrame)

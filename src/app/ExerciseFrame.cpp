@@ -25,6 +25,42 @@ double& pauseScale()
     return scale;
 }
 
+std::function<void()>& pauseObserver()
+{
+    static std::function<void()> observer;
+    return observer;
+}
+
+// Drops the mouse and keyboard input meant for the controls of one screen.
+class InputBlocker final : public QObject {
+public:
+    InputBlocker(QWidget* canvas, QObject* parent) : QObject(parent), canvas_(canvas)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel: {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            return canvas_ && widget && (widget == canvas_ || canvas_->isAncestorOf(widget));
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QPointer<QWidget> canvas_;
+};
+
 void increment(std::int16_t& counter)
 {
     // A counter stops at the largest value it can hold instead of wrapping to a negative.
@@ -329,10 +365,41 @@ void pausa(double seconds)
     const qint64 wait = static_cast<qint64>(seconds * pauseScale() * 1000.0);
     while (timer.elapsed() < wait)
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(10, wait - timer.elapsed())));
+    if (const auto observer = pauseObserver())
+        observer();
     QCoreApplication::processEvents();
 }
 
 void setPauseScale(double scale)
 {
     pauseScale() = scale;
+}
+
+void setPauseObserver(std::function<void()> observer)
+{
+    pauseObserver() = std::move(observer);
+}
+
+ExerciseFrame::Animation::Animation(ExerciseFrame* screen)
+    : screen_(screen), inputBlocker_(new InputBlocker(screen->canvas(), screen))
+{
+    screen->animating_ = true;
+    screen->hold();
+}
+
+ExerciseFrame::Animation::~Animation()
+{
+    delete inputBlocker_.data();
+    if (!screen_)
+        return;
+    screen_->animating_ = false;
+    screen_->release();
+}
+
+bool ExerciseFrame::Animation::pause(double seconds)
+{
+    if (!screen_ || screen_->isLeaving())
+        return false;
+    pausa(seconds);
+    return screen_ && !screen_->isLeaving();
 }

@@ -53,6 +53,8 @@ public:
     void showZeroCounts();
 
     ButtonControl* nextButton() const;
+    // An exchange animation is running (see Animation).
+    bool isAnimating() const { return animating_; }
     TextBoxControl* answerBox() const { return answerBox_; }
     // Empties the answer box and gives it the focus when it can take it.
     void clearAnswerBox();
@@ -71,6 +73,23 @@ protected:
     virtual void prepareActivation() {}
     // Undoes what a right answer showed; "avanti" runs it before the next question.
     virtual void clearAnswered() {}
+    // An exchange animation, run inside the click that starts it with pauses between its steps.
+    // While one runs, the screen's own controls ignore the mouse and the keyboard (its menus
+    // still work). pause() returns false once the screen has been left meanwhile (its exit
+    // menu): the animation must then stop at once and touch nothing of the screen.
+    class Animation {
+    public:
+        explicit Animation(ExerciseFrame* screen);
+        ~Animation();
+        Animation(const Animation&) = delete;
+        Animation& operator=(const Animation&) = delete;
+        bool pause(double seconds = 0.3);
+
+    private:
+        QPointer<ExerciseFrame> screen_;
+        QPointer<QObject> inputBlocker_;
+    };
+
     // The first steps of a right answer: icon, count, sound.
     void signalRight();
     void showRightIcon(bool right);
@@ -87,9 +106,13 @@ private:
     const FrameVariant& variant_;
     QPointer<TextBoxControl> answerBox_;
     bool focusNextOnRight_ = true;
+    bool animating_ = false;
 };
 
 // A short pause between the steps of an animation; events are handled before and after.
 void pausa(double seconds);
 // Tests shrink the pauses; 1 is real time.
 void setPauseScale(double scale);
+// Tests act in the middle of an animation: the observer runs in every pause, after the wait and
+// before the events that came meanwhile are handled. An empty function removes it.
+void setPauseObserver(std::function<void()> observer);

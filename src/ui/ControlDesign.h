@@ -3,7 +3,18 @@
 #include "ui/Twips.h"
 
 // One row of a screen's design table: what the control is, its caption, font and place.
-enum class ControlKind { Label, Button, TextBox, CheckBox, Option, Frame, Panel, Image };
+enum class ControlKind {
+    Label,
+    Button,
+    TextBox,
+    CheckBox,
+    Option,
+    Frame,
+    Panel,
+    Image,
+    Rectangle, // a filled shape: a rod, a unit
+    Circle,    // a filled shape: a bead
+};
 // Middle centres both ways: a box that grows with the screen keeps its text, whose type does
 // not grow, in its middle.
 enum class Align { Left, Centre, Right, Middle };
@@ -40,4 +51,7 @@ struct ControlDesign {
     bool handPointer = false;
     const char* container = nullptr; // name of the panel or frame holding the control
     bool border = false;
+    // RGB of a label's or a text box's background, a button's flat colour or a shape's fill;
+    // -1 keeps the kind's own.
+    int colour = -1;
 };

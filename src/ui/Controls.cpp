@@ -280,6 +280,40 @@ void ImageControl::paintEvent(QPaintEvent*)
     painter.drawPixmap(pictureArea(), picture_);
 }
 
+ShapeControl::ShapeControl(Shape shape, QWidget* parent) : QWidget(parent), shape_(shape) {}
+
+void ShapeControl::setFillColour(const QColor& colour)
+{
+    fill_ = colour;
+    update();
+}
+
+void ShapeControl::setBorder(bool on)
+{
+    border_ = on;
+    update();
+}
+
+void ShapeControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, shape_ == Shape::Circle);
+    painter.setBrush(fill_);
+    painter.setPen(border_ ? QPen(Qt::black, 1) : Qt::NoPen);
+    // Inside the widget whatever the pen, so every shape is whole.
+    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (shape_ == Shape::Circle)
+        painter.drawEllipse(area);
+    else
+        painter.drawRect(area);
+}
+
+void ShapeControl::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    Q_EMIT pressed(event->button());
+}
+
 LineControl::LineControl(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -104,6 +104,31 @@ private:
     QPixmap picture_;
 };
 
+// A filled rectangle or circle (a rod, a unit, a bead), with or without a thin dark border. It
+// reports presses with the button used, so a screen can tell a left from a right click.
+class ShapeControl : public QWidget {
+    Q_OBJECT
+public:
+    enum class Shape { Rectangle, Circle };
+    explicit ShapeControl(Shape shape, QWidget* parent = nullptr);
+    Shape shape() const { return shape_; }
+    void setFillColour(const QColor& colour);
+    QColor fillColour() const { return fill_; }
+    void setBorder(bool on);
+
+Q_SIGNALS:
+    void pressed(Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    Shape shape_;
+    QColor fill_ = Qt::black;
+    bool border_ = false;
+};
+
 // A straight line between two end points given in twips of the parent's coordinates.
 class LineControl : public QWidget {
     Q_OBJECT

@@ -86,8 +86,31 @@ QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
             image->setPicture(QString::fromLatin1(row.picture));
         return image;
     }
+    case ControlKind::Rectangle:
+    case ControlKind::Circle: {
+        auto* shape =
+            new ShapeControl(row.kind == ControlKind::Circle ? ShapeControl::Shape::Circle
+                                                             : ShapeControl::Shape::Rectangle,
+                             parent);
+        shape->setBorder(row.border);
+        return shape;
+    }
     }
     return nullptr;
+}
+
+// A design colour, given to each kind where that kind shows it.
+void applyColour(QWidget* widget, QRgb rgb)
+{
+    const QColor colour(rgb);
+    if (auto* shape = qobject_cast<ShapeControl*>(widget))
+        shape->setFillColour(colour);
+    else if (auto* button = qobject_cast<ButtonControl*>(widget))
+        button->setBackColour(colour);
+    else if (auto* box = qobject_cast<TextBoxControl*>(widget))
+        box->setBoxColours(colour, box->palette().color(QPalette::Active, QPalette::Text));
+    else
+        setBackColour(widget, colour);
 }
 
 } // namespace
@@ -148,6 +171,8 @@ QWidget* Screen::build(const ControlDesign& row)
         widget->setStyleSheet(
             QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(side));
     }
+    if (row.colour >= 0)
+        applyColour(widget, static_cast<QRgb>(row.colour));
     setTwipsGeometry(widget, row.place);
     if (row.handPointer)
         widget->setCursor(Qt::PointingHandCursor);
@@ -161,6 +186,16 @@ void Screen::buildAll(std::span<const ControlDesign> rows)
 {
     for (const ControlDesign& row : rows)
         build(row);
+}
+
+LineControl* Screen::buildLine(const QString& name, int index, const LineControl::Ends& ends,
+                               int width)
+{
+    auto* line = new LineControl(canvas_);
+    line->setLineWidth(width);
+    line->setEnds(ends);
+    registerControl(line, name, index);
+    return line;
 }
 
 void Screen::registerControl(QObject* control, const QString& name, int index)
@@ -280,7 +315,21 @@ void Screen::setGeometryTwips(const TwipsRect& rect)
 void Screen::leave()
 {
     leaving_ = true;
-    close();
+    if (holds_ > 0)
+        hide();
+    else
+        close();
+}
+
+void Screen::hold()
+{
+    ++holds_;
+}
+
+void Screen::release()
+{
+    if (--holds_ == 0 && leaving_)
+        close();
 }
 
 void Screen::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ControlDesign.h"
+#include "ui/Controls.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -36,6 +37,9 @@ public:
 
     QWidget* build(const ControlDesign& row);
     void buildAll(std::span<const ControlDesign> rows);
+    // A line of the screen (an axis, a wire, a column line) from X1,Y1 to X2,Y2 in twips.
+    LineControl* buildLine(const QString& name, int index, const LineControl::Ends& ends,
+                           int width);
     void registerControl(QObject* control, const QString& name, int index = -1);
     // A menu bar entry that acts when clicked, a menu bar entry with items, an item.
     QAction* addMenuEntry(const QString& name, const QString& caption);
@@ -58,6 +62,12 @@ public:
     // Closes the screen for its successor; any other close (Alt+F4, the window's title bar)
     // goes to closeRequested instead.
     void leave();
+    // leave() has been asked: the screen is closing for its successor.
+    bool isLeaving() const { return leaving_; }
+    // While held, leave() only hides the screen; it closes when the last hold ends. A click that
+    // runs an animation holds its screen, so the screen is never deleted under that click.
+    void hold();
+    void release();
     QSizeF innerSizeTwips() const;
     TwipsRect geometryTwips() const;
     void setGeometryTwips(const TwipsRect& rect);
@@ -80,6 +90,7 @@ protected:
 
 private:
     bool leaving_ = false;
+    int holds_ = 0;
     double designWidth_;
     double designHeight_;
     QWidget* canvas_;
