@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -111,6 +112,8 @@ void TestCatalogue::readValue_data()
         << QByteArray("\xef\xbb\xbf[Strings]\r\n0007=x\r\n") << small << strings << k << "x";
     QTest::newRow("small: Windows-1252 bytes") << QByteArray("[Strings]\r\n0007=citt\xe0\r\n")
                                                << small << strings << k << QStringLiteral("città");
+    QTest::newRow("small: a NUL ends the value")
+        << QByteArray("[Strings]\r\n0007=\"ab\0cd\"\r\n", 23) << small << strings << k << "ab";
     QTest::newRow("small: 600 characters give the first 511")
         << "[Strings]\r\n0007=\"" + Digits600 + "\"\r\n"
         << small << strings << k << QString::fromLatin1(Digits600.left(511));
@@ -128,6 +131,9 @@ void TestCatalogue::readValue_data()
         << large << strings << k << QString::fromLatin1(Digits600.left(511));
     QTest::newRow("large: Windows-1252 bytes") << QByteArray("[Strings]\r\n0007=\"citt\xe0\"\r\n")
                                                << large << strings << k << QStringLiteral("città");
+    QTest::newRow("large: a character outside the BMP at the end stays whole")
+        << QByteArray("[Strings]\r\n0007=ciao \xf0\x9f\x98\x80\r\n") << large << strings << k
+        << QStringLiteral("ciao \U0001F600");
     QTest::newRow("large: key absent")
         << QByteArray("[Strings]\r\n0006=\"x\"\r\n") << large << strings << k << "";
 }
@@ -164,6 +170,17 @@ void TestCatalogue::readFailures()
         ReadIniValue(programFile(QStringLiteral("Empty.lng")), "Strings", "0007");
     QVERIFY(empty.has_value());
     QCOMPARE(*empty, QString());
+
+    // A pipe would block the start before any window; a device never ends; a file too large
+    // for any language: each counts as missing, and none is offered as a language.
+    QCOMPARE(::mkfifo(QFile::encodeName(programFile(QStringLiteral("Pipe.lng"))).constData(), 0600),
+             0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), programFile(QStringLiteral("Zero.lng"))));
+    env.writeFile(QStringLiteral("Huge.lng"),
+                  "[Strings]\r\n0007=x\r\n" + QByteArray(IniFile::MaxFileSize, ';'));
+    for (const char* name : {"Pipe.lng", "Zero.lng", "Huge.lng"})
+        QVERIFY2(!ReadIniValue(programFile(QString::fromLatin1(name)), "Strings", "0007"), name);
+    QCOMPARE(languageNames(), QStringList{"Empty"});
 }
 
 void TestCatalogue::decode_data()
@@ -352,6 +369,13 @@ void TestCatalogue::writeValue_data()
         << true << SettingEnglish << language << current << "a\r\nb" << false << SettingEnglish;
     QTest::newRow("key with '=' refused")
         << true << SettingEnglish << language << "a=b" << english << false << SettingEnglish;
+    // Blanks around the names count on neither side: no second section, and it reads back.
+    QTest::newRow("blanks around the names")
+        << true << SettingEnglish << " Language "
+        << " CurrentLanguage"
+        << "Italian" << true << QByteArray("[Language]\r\nCurrentLanguage=Italian\r\n");
+    QTest::newRow("blanks around a new section's name")
+        << false << QByteArray() << " Language" << current << english << true << SettingEnglish;
 }
 
 void TestCatalogue::writeValue()

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "app/AppState.h"
+#include "app/Feedback.h"
 #include "app/FormMenu.h"
 #include "app/Startup.h"
 #include "lang/Catalogue.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -44,6 +46,7 @@ private Q_SLOTS:
     void noLanguageFile();
     void choosingALanguage();
     void aLanguageChangeReachesEveryText();
+    void aChoiceThatCannotBeSavedSaysSo();
     void countersAndSoundsSurviveVisits();
     void unbuiltScreensAreDisabled();
     void exitAsksFirst();
@@ -201,6 +204,25 @@ void TestMenus::aLanguageChangeReachesEveryText()
     menu->languageMenu()->choose(1); // Italian again
     QCOMPARE(appState().WordsLanguage, QStringLiteral("1"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Sì"));
+}
+
+void TestMenus::aChoiceThatCannotBeSavedSaysSo()
+{
+    TestEnvironment env;
+    env.copyShipped(QStringLiteral("Italian.lng"));
+    env.copyShipped(QStringLiteral("English.lng"));
+    // A folder where the setting file belongs: the choice cannot be written.
+    QVERIFY(QDir(env.folder()).mkdir(QStringLiteral("LangSetting.ini")));
+    FormMenu* menu = openMainMenu();
+    QVERIFY(env.dialogs().boxes.empty());
+    menu->languageMenu()->choose(0); // English
+    QCOMPARE(appState().CurrentLanguage, QStringLiteral("English"));
+    QCOMPARE(env.dialogs().boxes.size(), std::size_t(1));
+    const RecordingDialogs::Box& box = env.dialogs().boxes.front();
+    QCOMPARE(box.icon, Dialogs::Icon::Error);
+    QCOMPARE(box.title, BoxTitle);
+    QCOMPARE(box.text, GetText("0064"));
+    QVERIFY(!box.text.isEmpty());
 }
 
 void TestMenus::countersAndSoundsSurviveVisits()

@@ -51,7 +51,7 @@ QStringList languageNames()
     QStringList names;
     for (const QString& file : files) {
         const QString name = file.chopped(4);
-        if (isSafeLanguageName(name))
+        if (isSafeLanguageName(name) && IniFile::isReadable(programFile(file)))
             names.append(name);
     }
     return names;

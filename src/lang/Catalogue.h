@@ -17,7 +17,7 @@ bool writeLanguageSetting(const QString& language);
 // A language name is only ever a file name in the program folder.
 bool isSafeLanguageName(const QString& name);
 // The languages that can be chosen: the language files beside the program whose names are
-// safe, by name (without ".lng"), sorted without regard to case.
+// safe and that can be read, by name (without ".lng"), sorted without regard to case.
 QStringList languageNames();
 bool isUsableLanguage(const QString& name);
 // The language of the system's locale when its file is there, else Italian, else the first

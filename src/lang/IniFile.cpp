@@ -1,6 +1,7 @@
 #include "lang/IniFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
@@ -126,7 +127,11 @@ bool isAscii(QStringView text)
 // A section or key name as asked for, compared without regard to case with names in a file.
 class WantedName {
 public:
-    WantedName(QStringView name, bool utf8) : name_(name), ascii_(isAscii(name)), utf8_(utf8) {}
+    // Blanks around a name never count, in the file or as asked for.
+    WantedName(QStringView name, bool utf8)
+        : name_(name.trimmed()), ascii_(isAscii(name_)), utf8_(utf8)
+    {
+    }
 
     bool matches(QByteArrayView found) const
     {
@@ -166,13 +171,24 @@ QString decodeText(const QByteArray& bytes)
     return decodeWindows1252(bytes);
 }
 
+bool IniFile::isReadable(const QString& path)
+{
+    // A pipe would block the program before any window, a device could be endless: only a
+    // regular file of a sensible size is read.
+    const QFileInfo info(path);
+    return info.isFile() && info.isReadable() && info.size() <= MaxFileSize;
+}
+
 std::optional<IniFile> IniFile::open(const QString& path)
 {
+    if (!isReadable(path))
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // The file may have grown since it was looked at.
+    QByteArray bytes = file.read(MaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize)
         return std::nullopt;
     return fromBytes(bytes);
 }
@@ -236,7 +252,11 @@ QString IniFile::sectionAwareValue(QStringView section, QStringView key) const
                     });
         if (!found)
             continue;
-        QString value = decodeAs(utf8_, *found);
+        // A value ends at its first NUL, as a text does.
+        QByteArrayView raw = *found;
+        if (const qsizetype nul = findByte(raw, 0, '\0'); nul < raw.size())
+            raw.truncate(nul);
+        QString value = decodeAs(utf8_, raw);
         if (value.size() > MaxValueLength) {
             value.truncate(MaxValueLength);
             if (value.back().isHighSurrogate())
@@ -308,7 +328,8 @@ bool WriteIniValue(const QString& path, const QString& section, const QString& k
     }
 
     // The file is written in UTF-8 whatever it was read in.
-    const QByteArray entry = QString(key + u'=' + value).toUtf8();
+    const QByteArray entry = (keyName.toString() + u'=' + value).toUtf8();
+    const QStringView sectionName = QStringView(section).trimmed();
     QByteArray out;
     out.reserve(text.size() + section.size() + entry.size() + 8);
     const auto put = [&out](QByteArrayView line) {
@@ -327,7 +348,7 @@ bool WriteIniValue(const QString& path, const QString& section, const QString& k
             put(entry);
     }
     if (sectionLine == None) {
-        put(QString(u'[' + section + u']').toUtf8());
+        put((u'[' + sectionName.toString() + u']').toUtf8());
         put(entry);
     }
 

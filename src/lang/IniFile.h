@@ -13,6 +13,11 @@
 class IniFile {
 public:
     static constexpr qsizetype MaxValueLength = 511;
+    // No language file needs more; anything larger counts as unreadable.
+    static constexpr qsizetype MaxFileSize = 4 * 1024 * 1024;
+
+    // A regular file of at most MaxFileSize bytes that can be read.
+    static bool isReadable(const QString& path);
 
     static std::optional<IniFile> open(const QString& path); // nullopt: missing or unreadable
     // The same reading for bytes already in memory.

@@ -1,6 +1,7 @@
 #include "lang/LanguageMenu.h"
 
 #include "app/AppState.h"
+#include "app/Feedback.h"
 #include "app/ScreenFactory.h"
 #include "lang/Catalogue.h"
 #include "lang/TranslateScreen.h"
@@ -86,5 +87,12 @@ void LanguageMenu::choose(int index)
     Q_EMIT languageChanged();
     for (Screen* screen : openScreens())
         TranslateScreen(screen);
-    writeLanguageSetting(language);
+    if (!writeLanguageSetting(language)) {
+        // Otherwise the teacher would find the old language at the next start, unwarned.
+        QString text = GetText(QStringLiteral("0064"));
+        if (text.isEmpty())
+            text = QStringLiteral("Non è stato possibile salvare la lingua scelta: vale fino alla "
+                                  "chiusura del programma, poi tornerà quella di prima.");
+        dialogs().message(Dialogs::Icon::Error, BoxTitle, text);
+    }
 }
