@@ -18,3 +18,8 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd "$root/build-sanitize" && ctest --output-on-failure -j "$jobs")
+
+echo "== fuzz targets, ${FUZZ_SECONDS:-30} s each"
+CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUORBELLA_FUZZ=ON -DQUORBELLA_WERROR=OFF
+"$root/scripts/run-fuzzers.sh" "$root/build-fuzz/fuzz" "${FUZZ_SECONDS:-30}"

@@ -1,0 +1,27 @@
+// Number words on random values, texts and language numbers.
+
+#include "FuzzSupport.h"
+
+#include "words/NumberToWords.h"
+
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzInput input(data, size);
+    const int language = input.byte();
+    long long value = 0;
+    for (int i = 0; i < 8; ++i)
+        value = (value << 8) | input.byte();
+    const QString text = input.text(40);
+
+    const QString words = NumberToWords(value, language);
+    require(!words.isEmpty());
+    const QString fromText = NumberToWords(text, language);
+    require(!fromText.isEmpty());
+    // A whole number within range reads the same from its digits as from its value.
+    if (value >= 0 && value <= 999'999'999'999LL)
+        require(NumberToWords(QString::number(value), language) == words);
+    require(!NumberInCapitals(value % 1000, language).isEmpty());
+    return 0;
+}
