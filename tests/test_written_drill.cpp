@@ -244,8 +244,8 @@ void TestWrittenDrill::otherWordsLanguages_data()
     QTest::newRow("German 30") << "4" << 30 << QStringLiteral("dreißig")
                                << QStringLiteral("DREIßIG");
     // Longer than twenty characters: the box still takes the whole answer.
-    QTest::newRow("Albanian 77") << "6" << 77 << QStringLiteral("shtatedhjete e shtate")
-                                 << QStringLiteral("SHTATEDHJETE E SHTATE");
+    QTest::newRow("Albanian 77") << "6" << 77 << QString::fromUtf8("shtatëdhjetë e shtatë")
+                                 << QString::fromUtf8("SHTATËDHJETË E SHTATË");
 }
 
 void TestWrittenDrill::otherWordsLanguages()

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The number in words, one unbroken run of capitalised words ("VentUno").
+// The number in words: one unbroken run of capitalised words ("VentUno", "VingtEtUn"), in
+// Spanish and Albanian capitals with one blank between the words ("TREINTA Y UNO").
 // language: 1 Italian, 2 English, 3 French, 4 German, 5 Spanish, 6 Albanian; any other
 // number uses Italian. A value that is not a whole number from 0 to 999,999,999,999
 // (negative, fractional, too long, or text that is not a number) gives the language's refusal
