@@ -22,7 +22,7 @@ constexpr Language Languages[] = {{1, "Italian", "it"}, {2, "English", "en"},
                                   {5, "Spanish", "es"}, {6, "Albanian", "sq"}};
 
 // A spelling of our words that differs from ICU's and is right all the same: for every value
-// from..to, ICU's compared text holds `icu` where ours holds `ours`.
+// from..to, ICU's compared words hold `icu` where ours hold `ours`.
 struct Variant {
     int language;
     int from;
@@ -37,20 +37,25 @@ const Variant AcceptedVariants[] = {
      "German says a hundred both \"hundert\" and \"einhundert\"; the words keep \"Hundert\""},
 };
 
-// What the comparison leaves aside: case, blanks, hyphens and the invisible marks (soft
-// hyphens, zero-width joiners) that ICU puts between the parts of a compound.
+// The words as compared: in small letters, split where they are written apart with blanks or
+// hyphens, without the invisible marks (soft hyphens, zero-width joiners) that ICU puts between
+// the parts of a compound. Where the words are apart matters: it is where a typed answer may
+// have a blank or a hyphen.
 QString compared(const QString& words)
 {
-    QString result;
+    QStringList apart{QString()};
     for (const QChar c : words.normalized(QString::NormalizationForm_C).toLower()) {
         const char16_t u = c.unicode();
         const bool invisible =
             u == 0x00AD || (u >= 0x200B && u <= 0x200D) || u == 0x2060 || u == 0xFEFF;
         const bool hyphen = u == u'-' || u == 0x2010 || u == 0x2011;
-        if (!c.isSpace() && !invisible && !hyphen)
-            result += c;
+        if (c.isSpace() || hyphen)
+            apart << QString();
+        else if (!invisible)
+            apart.back() += c;
     }
-    return result;
+    apart.removeAll(QString());
+    return apart.join(u'|');
 }
 
 std::unique_ptr<icu::RuleBasedNumberFormat> spellout(const char* locale)
@@ -102,7 +107,7 @@ void TestWordsIcu::matchesIcu()
 
     QStringList differences;
     for (int n = 0; n <= 999; ++n) {
-        const QString ours = NumberToWords(n, language);
+        const QString ours = NumberWordsApart(n, language).join(u' ');
         QString expected = compared(icuWords(*format, n));
         for (const Variant& variant : AcceptedVariants) {
             if (variant.language != language || n < variant.from || n > variant.to)

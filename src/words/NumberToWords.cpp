@@ -25,9 +25,14 @@ struct Joints {
     QStringView groups;   // between a scale word and the groups that follow
 };
 
+// Where the language writes its words apart, with a blank or a hyphen: at the blanks (Spanish,
+// Albanian), before every capital but the first (English, French) or nowhere (Italian, German).
+enum class Apart { Nowhere, AtBlanks, BeforeCapitals };
+
 struct LanguageWords {
     Table words;
     Joints joints;
+    Apart apart;
 };
 
 constexpr std::array<LanguageWords, 6> Languages = {{
@@ -42,7 +47,8 @@ constexpr std::array<LanguageWords, 6> Languages = {{
       u"Cinquecento", u"Seicento",    u"Settecento",  u"Ottocento",
       u"Novecento",   u"Mille",       u"Mila",        u"UnMilione",
       u"Milioni",     u"UnMiliardo",  u"Miliardi",    u"** Valore non calcolabile **"},
-     {.tens = u"", .hundreds = u"", .scale = u"", .groups = u""}},
+     {.tens = u"", .hundreds = u"", .scale = u"", .groups = u""},
+     Apart::Nowhere},
     {{u"Zero",        u"One",         u"Two",          u"Three",
       u"Four",        u"Five",        u"Six",          u"Seven",
       u"Eight",       u"Nine",        u"Ten",          u"Eleven",
@@ -54,7 +60,8 @@ constexpr std::array<LanguageWords, 6> Languages = {{
       u"FiveHundred", u"SixHundred",  u"SevenHundred", u"EightHundred",
       u"NineHundred", u"OneThousand", u"Thousand",     u"OneMillion",
       u"Million",     u"OneBillion",  u"Billion",      u"** Value not calculable **"},
-     {.tens = u"", .hundreds = u"", .scale = u"", .groups = u""}},
+     {.tens = u"", .hundreds = u"", .scale = u"", .groups = u""},
+     Apart::BeforeCapitals},
     {{u"Zéro",      u"Un",          u"Deux",         u"Trois",
       u"Quatre",    u"Cinq",        u"Six",          u"Sept",
       u"Huit",      u"Neuf",        u"Dix",          u"Onze",
@@ -66,7 +73,8 @@ constexpr std::array<LanguageWords, 6> Languages = {{
       u"CinqCents", u"SixCents",    u"SeptCents",    u"HuitCents",
       u"NeufCents", u"Mille",       u"Mille",        u"UnMillion",
       u"Millions",  u"UnMilliard",  u"Milliards",    u"** Valeur pas calculable **"},
-     {.tens = u"", .hundreds = u"", .scale = u"", .groups = u""}},
+     {.tens = u"", .hundreds = u"", .scale = u"", .groups = u""},
+     Apart::BeforeCapitals},
     {{u"Null",        u"Ein",           u"Zwei",          u"Drei",
       u"Vier",        u"Fünf",          u"Sechs",         u"Sieben",
       u"Acht",        u"Neun",          u"Zehn",          u"Elf",
@@ -78,7 +86,8 @@ constexpr std::array<LanguageWords, 6> Languages = {{
       u"Fünfhundert", u"Sechshundert",  u"Siebenhundert", u"Achthundert",
       u"Neunhundert", u"Tausend",       u"Tausend",       u"EineMillion",
       u"Millionen",   u"EineMilliarde", u"Milliarden",    u"** Unberechenbarer Wert **"},
-     {.tens = u"Und", .hundreds = u"", .scale = u"", .groups = u""}},
+     {.tens = u"Und", .hundreds = u"", .scale = u"", .groups = u""},
+     Apart::Nowhere},
     {{u"CERO",        u"UNO",         u"DOS",         u"TRES",
       u"CUATRO",      u"CINCO",       u"SEIS",        u"SIETE",
       u"OCHO",        u"NUEVE",       u"DIEZ",        u"ONCE",
@@ -90,7 +99,8 @@ constexpr std::array<LanguageWords, 6> Languages = {{
       u"QUINIENTOS",  u"SEISCIENTOS", u"SETECIENTOS", u"OCHOCIENTOS",
       u"NOVECIENTOS", u"MIL",         u"MIL",         u"UN MILLÓN",
       u"MILLONES",    u"UN MILLARDO", u"MILLARDOS",   u"** Value not calculable **"},
-     {.tens = u" Y ", .hundreds = u" ", .scale = u" ", .groups = u" "}},
+     {.tens = u" Y ", .hundreds = u" ", .scale = u" ", .groups = u" "},
+     Apart::AtBlanks},
     {{u"ZERO",
       u"NJË",
       u"DY",
@@ -135,7 +145,8 @@ constexpr std::array<LanguageWords, 6> Languages = {{
       u"NJË MILIAR",
       u"MILIARË",
       u"** Valore non calcolabile **"},
-     {.tens = u" E ", .hundreds = u" E ", .scale = u" ", .groups = u" E "}},
+     {.tens = u" E ", .hundreds = u" E ", .scale = u" ", .groups = u" E "},
+     Apart::AtBlanks},
 }};
 
 // Spanish units that take an accent at the end of a one-word twenties compound ("VEINTIDÓS").
@@ -152,6 +163,14 @@ QString joined(std::initializer_list<QStringView> parts)
     for (const QStringView part : parts)
         result += part;
     return result;
+}
+
+// Each letter turned into its capital on its own, so "ß" stays one letter instead of "SS".
+QString capitals(QString words)
+{
+    for (QChar& c : words)
+        c = c.toUpper();
+    return words;
 }
 
 Language languageOf(int language)
@@ -321,8 +340,31 @@ int wordsLanguageNumber(const QString& wordsLanguage)
 
 QString NumberInCapitals(long long value, int language)
 {
-    QString words = NumberToWords(value, language);
-    for (QChar& c : words)
-        c = c.toUpper();
-    return words;
+    return capitals(NumberToWords(value, language));
+}
+
+QStringList NumberWordsApart(long long value, int language)
+{
+    if (value < 0 || value > Largest)
+        return {};
+    const QString words = NumberToWords(value, language);
+    QStringList apart;
+    switch (wordsOf(languageOf(language)).apart) {
+    case Apart::Nowhere:
+        apart << words;
+        break;
+    case Apart::AtBlanks:
+        apart = words.split(u' ');
+        break;
+    case Apart::BeforeCapitals:
+        for (const QChar c : words) {
+            if (apart.isEmpty() || c.isUpper())
+                apart << QString();
+            apart.back() += c;
+        }
+        break;
+    }
+    for (QString& word : apart)
+        word = capitals(word);
+    return apart;
 }
