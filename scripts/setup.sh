@@ -7,7 +7,8 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
   fonts-liberation2 fonts-comic-neue
   xvfb xauth
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev # the fuzz targets
+  libicu-dev # tests only: the number words are checked against ICU's spelling rules
 )
 
 missing=()

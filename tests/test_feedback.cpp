@@ -72,7 +72,14 @@ void TestFeedback::uppercaseTyping_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("accented letters unchanged") << QStringLiteral("àé") << QStringLiteral("àé");
+    QTest::newRow("accented letters raised")
+        << QString::fromUtf8("àéëüñçó") << QString::fromUtf8("ÀÉËÜÑÇÓ");
+    QTest::newRow("sharp s has no capital of its own")
+        << QString::fromUtf8("dreißig") << QString::fromUtf8("DREIßIG");
+    QTest::newRow("accented capitals unchanged")
+        << QString::fromUtf8("ÉË") << QString::fromUtf8("ÉË");
+    QTest::newRow("letters of other scripts unchanged")
+        << QString::fromUtf8("αж") << QString::fromUtf8("αж");
     QTest::newRow("z") << "z"
                        << "Z";
     QTest::newRow("a") << "a"

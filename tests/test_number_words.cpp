@@ -20,39 +20,40 @@ struct WorkedRow {
     std::array<const char*, 6> words; // Italian, English, French, German, Spanish, Albanian
 };
 
-// UTF-8 literals: the German words carry umlauts and sharp s.
+// UTF-8 literals: the words carry accents, umlauts and sharp s.
 const WorkedRow WorkedResults[] = {
-    {0, {"Zero", "Zero", "Zero", "Null", "CERO", "ZERO"}},
-    {1, {"Uno", "One", "Un", "Eins", "UNO", "NJE"}},
-    {17, {"Diciassette", "Seventeen", "Dixsept", "Siebzehn", "DIECISIETE", "SHTATEMBEDHJETE"}},
-    {20, {"Venti", "Twenty", "Vingt", "Zwanzig", "VENTE", "NJEZET"}},
-    {21, {"VentUno", "TwentyOne", "VingtUn", "EinUndZwanzig", "VENTIUNO", "NJEZET E NJE"}},
-    {28, {"VentOtto", "TwentyEight", "VingtHuit", "AchtUndZwanzig", "VENTIOCHO", "NJEZET E TETE"}},
+    {0, {"Zero", "Zero", "Zéro", "Null", "CERO", "ZERO"}},
+    {1, {"Uno", "One", "Un", "Eins", "UNO", "NJË"}},
+    {17, {"Diciassette", "Seventeen", "DixSept", "Siebzehn", "DIECISIETE", "SHTATËMBËDHJETË"}},
+    {20, {"Venti", "Twenty", "Vingt", "Zwanzig", "VEINTE", "NJËZET"}},
+    {21, {"VentUno", "TwentyOne", "VingtEtUn", "EinUndZwanzig", "VEINTIUNO", "NJËZET E NJË"}},
+    {28, {"VentOtto", "TwentyEight", "VingtHuit", "AchtUndZwanzig", "VEINTIOCHO", "NJËZET E TETË"}},
     {71,
-     {"SettantUno", "SeventyOne", "SoixantedixUn", "EinUndSiebzig", "SETENTIUNO",
-      "SHTATEDHJETE E NJE"}},
-    {80, {"Ottanta", "Eighty", "Quatrevingts", "Achtzig", "OCHENTA", "TETEDHJETE"}},
+     {"SettantUno", "SeventyOne", "SoixanteEtOnze", "EinUndSiebzig", "SETENTA Y UNO",
+      "SHTATËDHJETË E NJË"}},
+    {80, {"Ottanta", "Eighty", "QuatreVingts", "Achtzig", "OCHENTA", "TETËDHJETË"}},
     {81,
-     {"OttantUno", "EightyOne", "QuatrevingtsUn", "EinUndAchtzig", "OCHENTIUNO",
-      "TETEDHJETE E NJE"}},
+     {"OttantUno", "EightyOne", "QuatreVingtUn", "EinUndAchtzig", "OCHENTA Y UNO",
+      "TETËDHJETË E NJË"}},
     {99,
-     {"NovantaNove", "NinetyNine", "QuatrevingtdixNeuf", "NeunUndNeunzig", "NOVENTINUEVE",
-      "NENTEDHJETE E NENTE"}},
-    {100, {"Cento", "Onehundred", "Cent", "Hundert", "CIENTO ", "NJEQIND"}},
-    {101, {"CentoUno", "OnehundredOne", "CentUn", "HundertEins", "CIENTO UNO", "NJEQINDNJE"}},
+     {"NovantaNove", "NinetyNine", "QuatreVingtDixNeuf", "NeunUndNeunzig", "NOVENTA Y NUEVE",
+      "NËNTËDHJETË E NËNTË"}},
+    {100, {"Cento", "OneHundred", "Cent", "Hundert", "CIEN", "NJËQIND"}},
+    {101, {"CentoUno", "OneHundredOne", "CentUn", "HundertEins", "CIENTO UNO", "NJËQIND E NJË"}},
     {121,
-     {"CentoVentUno", "OnehundredTwentyOne", "CentVingtUn", "HundertEinUndZwanzig",
-      "CIENTO VENTIUNO", "NJEQINDNJEZET E NJE"}},
-    {1'000, {"Mille", "Onethousand", "Mille", "Tausend", "UNMIL ", "NJEMIJE"}},
-    {1'001, {"MilleUno", "OnethousandOne", "MilleUn", "TausendEins", "UNMIL UNO", "NJEMIJENJE"}},
+     {"CentoVentUno", "OneHundredTwentyOne", "CentVingtEtUn", "HundertEinUndZwanzig",
+      "CIENTO VEINTIUNO", "NJËQIND E NJËZET E NJË"}},
+    {1'000, {"Mille", "OneThousand", "Mille", "Tausend", "MIL", "NJË MIJË"}},
+    {1'001, {"MilleUno", "OneThousandOne", "MilleUn", "TausendEins", "MIL UNO", "NJË MIJË E NJË"}},
     {2'001,
-     {"DueMilaUno", "TwoThousandOne", "DeuxMilleUn", "ZweiTausendEins", "DOSMIL UNO", "DYMIJENJE"}},
+     {"DueMilaUno", "TwoThousandOne", "DeuxMilleUn", "ZweiTausendEins", "DOS MIL UNO",
+      "DY MIJË E NJË"}},
     {21'000,
-     {"VentUnoMila", "TwentyOneThousand", "VingtUnMille", "EinUndZwanzigTausend", "VENTIUNOMIL ",
-      "NJEZET E NJEMIJE"}},
-    {1'000'000, {"UnMilione", "OneMillion", "UnMillion", "EineMillion", "UNMILLON ", "NJEMILIONE"}},
+     {"VentUnoMila", "TwentyOneThousand", "VingtEtUnMille", "EinUndZwanzigTausend", "VEINTIÚN MIL",
+      "NJËZET E NJË MIJË"}},
+    {1'000'000, {"UnMilione", "OneMillion", "UnMillion", "EineMillion", "UN MILLÓN", "NJË MILION"}},
     {2'000'000,
-     {"DueMilioni", "TwoMillions", "DeuxMillion", "ZweiMillionen", "DOSMILLONES ", "DYMILIONE"}},
+     {"DueMilioni", "TwoMillion", "DeuxMillions", "ZweiMillionen", "DOS MILLONES", "DY MILIONË"}},
 };
 
 } // namespace
@@ -93,19 +94,34 @@ void TestNumberWords::numberWords_data()
     QTest::newRow("one billion English") << 1'000'000'000LL << 2 << QStringLiteral("OneBillion");
     QTest::newRow("every group a one French")
         << 1'001'001'001LL << 3 << QStringLiteral("UnMilliardUnMillionMilleUn");
-    QTest::newRow("two billion Spanish") << 2'000'000'000LL << 5 << QStringLiteral("DOSMILLARDOS ");
+    QTest::newRow("one billion Spanish") << 1'000'000'000LL << 5 << QStringLiteral("UN MILLARDO");
+    QTest::newRow("two billion Spanish") << 2'000'000'000LL << 5 << QStringLiteral("DOS MILLARDOS");
+    QTest::newRow("two billion French") << 2'000'000'000LL << 3 << QStringLiteral("DeuxMilliards");
+    QTest::newRow("two billion English") << 2'000'000'000LL << 2 << QStringLiteral("TwoBillion");
+    QTest::newRow("largest Albanian")
+        << 999'999'999'999LL << 6
+        << QString::fromUtf8("NËNTËQIND E NËNTËDHJETË E NËNTË MILIARË E NËNTËQIND E NËNTËDHJETË E "
+                             "NËNTË MILIONË E NËNTËQIND E NËNTËDHJETË E NËNTË MIJË E NËNTËQIND E "
+                             "NËNTËDHJETË E NËNTË");
+    QTest::newRow("one billion Albanian")
+        << 1'000'000'000LL << 6 << QString::fromUtf8("NJË MILIAR");
 
-    // Italian elides only a tens word, and only before 1 and 8.
-    QTest::newRow("23 Italian") << 23LL << 1 << QStringLiteral("VentiTre");
+    // Italian elides a tens word before 1 and 8, a hundreds word before 8 and the eighties.
+    QTest::newRow("23 Italian") << 23LL << 1 << QString::fromUtf8("VentiTré");
     QTest::newRow("11 Italian") << 11LL << 1 << QStringLiteral("Undici");
-    QTest::newRow("108 Italian") << 108LL << 1 << QStringLiteral("CentoOtto");
+    // "Cento" gives way to the "O" of "Otto" and "Ottanta", not to the "U" of "Uno".
+    QTest::newRow("108 Italian") << 108LL << 1 << QStringLiteral("CentOtto");
+    QTest::newRow("188 Italian") << 188LL << 1 << QStringLiteral("CentOttantOtto");
+    QTest::newRow("111 Italian") << 111LL << 1 << QStringLiteral("CentoUndici");
+    QTest::newRow("880 Italian") << 880LL << 1 << QStringLiteral("OttocentOttanta");
     QTest::newRow("38 Italian") << 38LL << 1 << QStringLiteral("TrentOtto");
 
     // Only a group of exactly "001" takes the singular scale word.
     QTest::newRow("2,000 Italian") << 2'000LL << 1 << QStringLiteral("DueMila");
     QTest::newRow("101,000 Italian") << 101'000LL << 1 << QStringLiteral("CentoUnoMila");
     QTest::newRow("1,001,000 Italian") << 1'001'000LL << 1 << QStringLiteral("UnMilioneMille");
-    QTest::newRow("1,000,000 Albanian") << 1'000'000LL << 6 << QStringLiteral("NJEMILIONE");
+    QTest::newRow("1,001,000 Albanian")
+        << 1'001'000LL << 6 << QString::fromUtf8("NJË MILION E NJË MIJË");
 
     // German "s" only after a final lone "Ein".
     QTest::newRow("1,001 German") << 1'001LL << 4 << QStringLiteral("TausendEins");
@@ -115,13 +131,35 @@ void TestNumberWords::numberWords_data()
         << 1'000'000'000LL << 4 << QStringLiteral("EineMilliarde");
     QTest::newRow("35 German") << 35LL << 4 << QString::fromUtf8("FünfUndDreißig");
 
-    // Spanish keeps the blanks of its entries, also at the end.
-    QTest::newRow("2,000 Spanish") << 2'000LL << 5 << QStringLiteral("DOSMIL ");
-    QTest::newRow("31 Spanish") << 31LL << 5 << QStringLiteral("TRENTIUNO");
-    QTest::newRow("45 Spanish") << 45LL << 5 << QStringLiteral("CUARENTICINCO");
-    QTest::newRow("200,100 Spanish") << 200'100LL << 5 << QStringLiteral("DOSCIENTOS MIL CIENTO ");
+    // Spanish writes its words apart with one blank, never one at the end; "UNO" before a
+    // scale word is "UN".
+    QTest::newRow("2,000 Spanish") << 2'000LL << 5 << QStringLiteral("DOS MIL");
+    QTest::newRow("31 Spanish") << 31LL << 5 << QStringLiteral("TREINTA Y UNO");
+    QTest::newRow("45 Spanish") << 45LL << 5 << QStringLiteral("CUARENTA Y CINCO");
+    QTest::newRow("200,100 Spanish") << 200'100LL << 5 << QStringLiteral("DOSCIENTOS MIL CIEN");
+    QTest::newRow("101,000 Spanish") << 101'000LL << 5 << QStringLiteral("CIENTO UN MIL");
+    QTest::newRow("31,000,000 Spanish")
+        << 31'000'000LL << 5 << QStringLiteral("TREINTA Y UN MILLONES");
+    QTest::newRow("22,000 Spanish") << 22'000LL << 5 << QString::fromUtf8("VEINTIDÓS MIL");
 
+    // French "s" of "Vingts" and "Cents" stays only at the end and before the nouns Millions
+    // and Milliards; "Trois" keeps its own.
     QTest::newRow("2,000 French") << 2'000LL << 3 << QStringLiteral("DeuxMille");
+    QTest::newRow("3,000 French") << 3'000LL << 3 << QStringLiteral("TroisMille");
+    QTest::newRow("80,000 French") << 80'000LL << 3 << QStringLiteral("QuatreVingtMille");
+    QTest::newRow("200,000 French") << 200'000LL << 3 << QStringLiteral("DeuxCentMille");
+    QTest::newRow("280 French") << 280LL << 3 << QStringLiteral("DeuxCentQuatreVingts");
+    QTest::newRow("200,000,000 French")
+        << 200'000'000LL << 3 << QStringLiteral("DeuxCentsMillions");
+    QTest::newRow("80,000,000 French")
+        << 80'000'000LL << 3 << QStringLiteral("QuatreVingtsMillions");
+
+    // Italian "tre" takes its accent only at the very end of a longer number.
+    QTest::newRow("23,000 Italian") << 23'000LL << 1 << QStringLiteral("VentiTreMila");
+    QTest::newRow("3,003 Italian") << 3'003LL << 1 << QString::fromUtf8("TreMilaTré");
+    QTest::newRow("3 Italian") << 3LL << 1 << QStringLiteral("Tre");
+    QTest::newRow("2,100 Albanian") << 2'100LL << 6 << QString::fromUtf8("DY MIJË E NJËQIND");
+
     QTest::newRow("2,000 English") << 2'000LL << 2 << QStringLiteral("TwoThousand");
     QTest::newRow("40 Albanian") << 40LL << 6 << QStringLiteral("DYZET");
 
@@ -156,11 +194,11 @@ void TestNumberWords::textValue_data()
         << QStringLiteral("  21 ") << 4 << QStringLiteral("EinUndZwanzig");
     QTest::newRow("zero") << QStringLiteral("0") << 5 << QStringLiteral("CERO");
     QTest::newRow("leading zeros")
-        << QStringLiteral("0000000000001001") << 2 << QStringLiteral("OnethousandOne");
+        << QStringLiteral("0000000000001001") << 2 << QStringLiteral("OneThousandOne");
     QTest::newRow("largest") << QStringLiteral("999999999999") << 3
-                             << QStringLiteral("NeufcentsQuatrevingtdixNeufMilliardNeufcents"
-                                               "QuatrevingtdixNeufMillionNeufcentsQuatrevingtdix"
-                                               "NeufMilleNeufcentsQuatrevingtdixNeuf");
+                             << QStringLiteral("NeufCentQuatreVingtDixNeufMilliardsNeufCent"
+                                               "QuatreVingtDixNeufMillionsNeufCentQuatreVingtDix"
+                                               "NeufMilleNeufCentQuatreVingtDixNeuf");
 
     QTest::newRow("13 digits") << QStringLiteral("1000000000000") << 1 << Refusals[0];
     QTest::newRow("beyond long long")
@@ -219,7 +257,8 @@ void TestNumberWords::everyNumberBelowThousandHasWords()
                                      QByteArray::number(n) + ": " + words.toUtf8();
             QVERIFY2(!words.isEmpty(), where.constData());
             QVERIFY2(words != Refusals[language - 1], where.constData());
-            QVERIFY2(!words.startsWith(u' '), where.constData());
+            QVERIFY2(!words.startsWith(u' ') && !words.endsWith(u' '), where.constData());
+            QVERIFY2(!words.contains(QStringLiteral("  ")), where.constData());
             // Two numbers written alike would make a typed answer ambiguous.
             QVERIFY2(!seen.contains(words), where.constData());
             seen.insert(words);

@@ -77,7 +77,12 @@ void TestTypedAnswers::filters_data()
     row("backquote before a", '`', 0, 0, 0, '`');
     row("brace after z", '{', 0, 0, 0, '{');
     row("capital Q", 'Q', 0, 0, 0, 'Q');
-    row("a grave", 0xE0, 0, 0, 0, 0xE0);
+    row("a grave", 0xE0, 0, 0, 0, 0xC0);
+    row("e diaeresis", 0xEB, 0, 0, 0, 0xCB);
+    row("sharp s", 0xDF, 0, 0, 0, 0xDF);
+    row("capital E acute", 0xC9, 0, 0, 0, 0xC9);
+    row("division sign", 0xF7, 0, 0, 0, 0xF7);
+    row("y diaeresis", 0xFF, 0, 0, 0, 0x178);
 }
 
 void TestTypedAnswers::filters()

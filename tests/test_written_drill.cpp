@@ -26,6 +26,18 @@ ExerciseFrame* openDrill(TestEnvironment& env, const char16_t* menuButton,
     return qobject_cast<ExerciseFrame*>(shownScreen());
 }
 
+// Opens FormScri2 with the given words language on the given number and types the answer.
+ExerciseFrame* answerInWords(TestEnvironment& env, const QString& language, int number,
+                             const QString& typed)
+{
+    appState().WordsLanguage = language;
+    ExerciseFrame* drill = openDrill(env, u"Command36", {0.0, (number - 0.5) / 99});
+    if (!drill || appState().CurrentNumber != number)
+        return nullptr;
+    typeAnswer(drill->answerBox(), typed);
+    return drill;
+}
+
 } // namespace
 
 class TestWrittenDrill : public QObject {
@@ -47,6 +59,8 @@ private Q_SLOTS:
     void largestNumberChooser();
     void otherWordsLanguages_data();
     void otherWordsLanguages();
+    void typedWords_data();
+    void typedWords();
 
 private:
     std::unique_ptr<TestEnvironment> env_;
@@ -244,8 +258,13 @@ void TestWrittenDrill::otherWordsLanguages_data()
     QTest::newRow("German 30") << "4" << 30 << QStringLiteral("dreißig")
                                << QStringLiteral("DREIßIG");
     // Longer than twenty characters: the box still takes the whole answer.
-    QTest::newRow("Albanian 77") << "6" << 77 << QStringLiteral("shtatedhjete e shtate")
-                                 << QStringLiteral("SHTATEDHJETE E SHTATE");
+    QTest::newRow("Albanian 77") << "6" << 77 << QString::fromUtf8("shtatëdhjetë e shtatë")
+                                 << QString::fromUtf8("SHTATËDHJETË E SHTATË");
+    QTest::newRow("Albanian 66 with hyphens")
+        << "6" << 66 << QString::fromUtf8("gjashtëdhjetë-e-gjashtë")
+        << QString::fromUtf8("GJASHTËDHJETË-E-GJASHTË");
+    QTest::newRow("French 97 with hyphens") << "3" << 97 << QStringLiteral("quatre-vingt-dix-sept")
+                                            << QStringLiteral("QUATRE-VINGT-DIX-SEPT");
 }
 
 void TestWrittenDrill::otherWordsLanguages()
@@ -254,12 +273,74 @@ void TestWrittenDrill::otherWordsLanguages()
     QFETCH(int, number);
     QFETCH(QString, typed);
     QFETCH(QString, inBox);
-    appState().WordsLanguage = language;
-    ExerciseFrame* drill = openDrill(*env_, u"Command36", {0.0, (number - 0.5) / 99});
-    QCOMPARE(appState().CurrentNumber, std::int16_t(number));
-    typeAnswer(drill->answerBox(), typed);
+    ExerciseFrame* drill = answerInWords(*env_, language, number, typed);
+    QVERIFY(drill);
     QCOMPARE(drill->answerBox()->text(), inBox);
     QCOMPARE(appState().CorrectCount, std::int16_t(1));
+}
+
+void TestWrittenDrill::typedWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+
+    auto row = [](const char* name, const char* language, int number, const char* typed,
+                  bool right) {
+        QTest::newRow(name) << QString::fromLatin1(language) << number << QString::fromUtf8(typed)
+                            << right;
+    };
+    row("Italian with its accent", "1", 23, "ventitré", true);
+    row("Italian accent left out", "1", 23, "ventitre", true);
+    row("Italian blank where it has none", "1", 23, "venti tre", false);
+    row("Italian a wrong letter", "1", 23, "ventitro", false);
+    row("Italian doubled blank", "1", 23, "venti  tre", false);
+
+    row("English hyphen", "2", 21, "twenty-one", true);
+    row("English hyphen left out", "2", 21, "twentyone", true);
+    row("English blank", "2", 21, "twenty one", true);
+    row("English a wrong letter", "2", 21, "twenty-onr", false);
+    row("English doubled blank", "2", 21, "twenty  one", false);
+
+    row("French blanks", "3", 71, "soixante et onze", true);
+    row("French hyphens", "3", 71, "soixante-et-onze", true);
+    row("French blanks left out", "3", 71, "soixanteetonze", true);
+    row("French a wrong letter", "3", 71, "soixante et once", false);
+    row("French doubled blank", "3", 71, "soixante  et onze", false);
+
+    row("German with its accents", "4", 35, "fünfunddreißig", true);
+    row("German accents left out", "4", 35, "funfunddreissig", true);
+    row("German blanks where it has none", "4", 35, "fünf und dreißig", false);
+    row("German a wrong letter", "4", 35, "fünfunddreisig", false);
+    row("German doubled blank", "4", 35, "fünfund  dreißig", false);
+
+    row("Spanish with its accent", "5", 22, "veintidós", true);
+    row("Spanish accent left out", "5", 22, "veintidos", true);
+    row("Spanish blanks", "5", 31, "treinta y uno", true);
+    row("Spanish blanks left out", "5", 31, "treintayuno", true);
+    row("Spanish a wrong letter", "5", 31, "treinta y uma", false);
+    row("Spanish doubled blank", "5", 31, "treinta  y uno", false);
+
+    row("Albanian with its accents", "6", 21, "njëzet e një", true);
+    row("Albanian accents left out", "6", 21, "njezet e nje", true);
+    row("Albanian blanks left out", "6", 21, "njëzetenjë", true);
+    row("Albanian hyphens", "6", 21, "njëzet-e-një", true);
+    row("Albanian a wrong letter", "6", 21, "njezet e nja", false);
+    row("Albanian doubled blank", "6", 21, "njezet  e nje", false);
+}
+
+void TestWrittenDrill::typedWords()
+{
+    QFETCH(QString, language);
+    QFETCH(int, number);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    ExerciseFrame* drill = answerInWords(*env_, language, number, typed);
+    QVERIFY(drill);
+    QCOMPARE(appState().CorrectCount, std::int16_t(right ? 1 : 0));
+    QCOMPARE(appState().WrongCount, std::int16_t(right ? 0 : 1));
+    QCOMPARE(drill->answerBox()->isEnabled(), !right);
 }
 
 QTEST_MAIN(TestWrittenDrill)

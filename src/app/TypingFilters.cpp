@@ -1,5 +1,7 @@
 #include "app/TypingFilters.h"
 
+#include <QChar>
+
 namespace {
 
 constexpr int kBackspace = 8;
@@ -28,5 +30,12 @@ int DigitFilter(int code)
 
 int UppercaseKeyFilter(int code)
 {
-    return code >= 'a' && code <= 'z' ? code - ('a' - 'A') : code;
+    if (code < 0 || code > 0xFFFF)
+        return code;
+    const QChar ch(static_cast<char16_t>(code));
+    // Accented letters are raised like the others, so that "é" typed small still matches "É";
+    // a letter without a capital of its own ("ß") passes as it is.
+    if (ch.isLower() && ch.script() == QChar::Script_Latin)
+        return ch.toUpper().unicode();
+    return code;
 }

@@ -6,4 +6,4 @@
 int DigitCommaFilter(int code);       // digits, ",", Backspace
 int DigitCommaPeriodFilter(int code); // digits, ",", ".", Backspace
 int DigitFilter(int code);            // digits, Backspace
-int UppercaseKeyFilter(int code);     // everything, with a-z turned into A-Z
+int UppercaseKeyFilter(int code);     // everything, small Latin letters raised ("é" to "É")

@@ -11,6 +11,7 @@
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "words/NumberToWords.h"
+#include "words/WordsAnswer.h"
 
 #include <algorithm>
 
@@ -99,12 +100,13 @@ FormScri2::FormScri2() : ExerciseFrame(QStringLiteral("FormScri2"), 9510, 6510)
                 .maxNumberFrame = {3720, 5640, 11355, 7890}});
     auto* box = get<TextBoxControl>(u"Text1");
     useAnswerBox(box, UppercaseKeyFilter, [this] { checkAnswer(); });
-    // Twenty characters hold every answer but a few Albanian ones (up to 23): the box takes
-    // the longest answer of the words language, so every question can be answered.
+    // Twenty characters hold most answers but not all (Albanian words, hyphens between French
+    // words, "SS" for "ß"): the box takes the longest answer accepted in the words language, so
+    // every question can be answered in every accepted way.
     const int language = wordsLanguageNumber(appState().WordsLanguage);
     int longest = box->maxLength();
     for (int n = 1; n <= 99; ++n)
-        longest = std::max(longest, static_cast<int>(NumberInCapitals(n, language).size()));
+        longest = std::max(longest, longestWordsAnswer(n, language));
     box->setMaxLength(longest);
 }
 
@@ -118,9 +120,8 @@ void FormScri2::NewQuestion()
 void FormScri2::checkAnswer()
 {
     const AppState& state = appState();
-    const QString expected =
-        NumberInCapitals(state.CurrentNumber, wordsLanguageNumber(state.WordsLanguage));
-    if (answerBox()->text().trimmed() == expected)
+    if (wordsAnswerMatches(answerBox()->text(), state.CurrentNumber,
+                           wordsLanguageNumber(state.WordsLanguage)))
         AcceptAnswer();
     else
         RejectAnswer();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Whether a typed answer says the number in words of the language (1 Italian ... 6 Albanian,
+// as NumberToWords), written as a child may write it:
+// - leading and trailing blanks are ignored, small letters count as their capitals;
+// - each letter is the letter of the words, or the same letter without its accent ("VENTITRE",
+//   "NJE", "VEINTIDOS"); "ß" may also be written "SS" ("DREISSIG");
+// - where the language writes words apart (NumberWordsApart) there may be one blank, one
+//   hyphen or nothing ("TWENTY ONE", "TWENTY-ONE", "TWENTYONE"; "TREINTA Y UNO", "TREINTAYUNO").
+// Anything else is wrong: a wrong or missing letter, an accent the words do not have, two
+// blanks, a blank or hyphen inside a word or in a language that writes the number as one word.
+// A value without words (negative, too large) matches nothing.
+bool wordsAnswerMatches(const QString& typed, long long number, int language);
+
+// The length of the longest answer that wordsAnswerMatches accepts for the number, after
+// trimming: the room an answer box needs. 0 for a value without words.
+int longestWordsAnswer(long long number, int language);
