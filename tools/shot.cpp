@@ -7,6 +7,7 @@
 #include "app/AppState.h"
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
+#include "lang/Catalogue.h"
 #include "ui/Screen.h"
 #include "ui/ScreenFactory.h"
 #include "ui/Twips.h"
@@ -31,6 +32,8 @@ int main(int argc, char* argv[])
     setUpApplication();
     setDisplaySizeTwips(QSizeF(size.value(0).toInt(), size.value(1).toInt()) * kTwipsPerPixel);
     AppState& state = appState();
+    // As a start language, so that the main menu, which reads the setting again, keeps it.
+    setStartLanguage(QString::fromLocal8Bit(argv[3]));
     state.CurrentLanguage = QString::fromLocal8Bit(argv[3]);
     state.MaxNumber = 99;
     state.SoundsOn = kFalse;

@@ -12,6 +12,12 @@ namespace {
 
 enum class SettingUse { Read, Write };
 
+QString& startLanguage()
+{
+    static QString language;
+    return language;
+}
+
 // An installed program's folder cannot be written, so the user's choice lives in the user's
 // configuration folder; until there is one, the installed setting still applies.
 QString languageSettingPath(SettingUse use)
@@ -60,8 +66,15 @@ QString languageFilePath()
     return path;
 }
 
+void setStartLanguage(const QString& language)
+{
+    startLanguage() = language;
+}
+
 QString readLanguageSetting()
 {
+    if (!startLanguage().isEmpty())
+        return startLanguage();
     const std::optional<QString> language =
         ReadIniValue(languageSettingPath(SettingUse::Read), QStringLiteral("Language"),
                      QStringLiteral("CurrentLanguage"));
@@ -74,6 +87,7 @@ bool writeLanguageSetting(const QString& language)
 {
     if (!isSafeLanguageName(language))
         return false;
+    startLanguage().clear();
     return WriteIniValue(languageSettingPath(SettingUse::Write), QStringLiteral("Language"),
                          QStringLiteral("CurrentLanguage"), language);
 }

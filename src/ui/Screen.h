@@ -45,7 +45,7 @@ public:
 
     // The usual load steps: translate, a new Fitter at 75 % of the display.
     void translateAndFit();
-    // Top left corner of the display, its whole size.
+    // Top left corner of the display, its whole size; in windowed mode the design size, centred.
     void fillDisplay();
     // A hidden frame of option buttons; a click on an option, also on the one already
     // selected (so the chooser can always be closed), runs choose with its index.
