@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
   fonts-liberation2 fonts-comic-neue
   xvfb xauth
+  dpkg-dev lintian desktop-file-utils appstream xdotool x11-utils
 )
 
 missing=()
