@@ -9,6 +9,7 @@ packages=(
   xvfb xauth
   clang libclang-rt-14-dev # the fuzz targets
   libicu-dev # tests only: the number words are checked against ICU's spelling rules
+  dpkg-dev lintian desktop-file-utils appstream xdotool x11-utils # the package and its test
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds and runs every test offscreen, then runs the suite again
-# built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up the machine, builds and runs every test offscreen, builds and checks the Debian
+# package, then runs the suite again built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
@@ -11,6 +11,9 @@ export QT_QPA_PLATFORM=offscreen
 echo "== build and test"
 "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 (cd "$root/build" && ctest --output-on-failure -j "$jobs")
+
+echo "== Debian package"
+"$root/scripts/test-package.sh"
 
 echo "== build and test with sanitizers"
 "$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DQUORBELLA_SANITIZE=ON

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/Startup.h"
 
 #include <QApplication>
@@ -6,6 +7,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
+    if (const std::optional<int> status = handleCommandLine(QCoreApplication::arguments()))
+        return *status;
     if (!StartProgram())
         return 0;
     return QApplication::exec();

@@ -8,6 +8,7 @@
 #include "app/ProgramFolder.h"
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
+#include "lang/Catalogue.h"
 #include "ui/Screen.h"
 #include "ui/Twips.h"
 

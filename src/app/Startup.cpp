@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/AppState.h"
+#include "app/DesktopIdentity.h"
 #include "app/QtTranslations.h"
 #include "app/Random.h"
 #include "app/ScreenFactory.h"
@@ -55,6 +56,7 @@ void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("quorbella"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorbella"));
+    setUpDesktopIdentity();
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));

@@ -13,6 +13,12 @@ namespace {
 
 enum class SettingUse { Read, Write };
 
+QString& startLanguage()
+{
+    static QString language;
+    return language;
+}
+
 // An installed program's folder cannot be written, so the user's choice lives in the user's
 // configuration folder; until there is one, the installed setting still applies.
 QString languageSettingPath(SettingUse use)
@@ -91,6 +97,11 @@ QString languageFilePath()
     return path;
 }
 
+void setStartLanguage(const QString& language)
+{
+    startLanguage() = language;
+}
+
 QString storedLanguageSetting()
 {
     return ReadIniValue(languageSettingPath(SettingUse::Read), QStringLiteral("Language"),
@@ -100,6 +111,8 @@ QString storedLanguageSetting()
 
 QString readLanguageSetting()
 {
+    if (!startLanguage().isEmpty())
+        return startLanguage();
     const QString language = storedLanguageSetting();
     // A screen or a question box must never come up without its text.
     return isUsableLanguage(language) ? language : fallbackLanguage();
@@ -109,6 +122,7 @@ bool writeLanguageSetting(const QString& language)
 {
     if (!isSafeLanguageName(language))
         return false;
+    startLanguage().clear();
     return WriteIniValue(languageSettingPath(SettingUse::Write), QStringLiteral("Language"),
                          QStringLiteral("CurrentLanguage"), language);
 }

@@ -10,10 +10,15 @@ QString GetText(const QString& key);
 QString languageFilePath();
 // CurrentLanguage of [Language] in LangSetting.ini when it names a language that can be used;
 // otherwise (no setting, an empty or refused name, a name with no file) fallbackLanguage().
+// While a start language is set, that language instead.
 QString readLanguageSetting();
 // The name the setting holds, whatever it is; "" when there is none.
 QString storedLanguageSetting();
+// Also ends the start language: the user's own choice wins from then on.
 bool writeLanguageSetting(const QString& language);
+// A language for this run only (from the command line): read as the setting until a language
+// is written, while LangSetting.ini keeps the saved choice. "" ends it.
+void setStartLanguage(const QString& language);
 // A language name is only ever a file name in the program folder.
 bool isSafeLanguageName(const QString& name);
 // The languages that can be chosen: the language files beside the program whose names are

@@ -2,6 +2,7 @@
 
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
+#include "ui/WindowMode.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
@@ -120,7 +122,9 @@ Screen::Screen(const QString& name, double designWidth, double designHeight, Bor
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
-    if (border == Border::None)
+    if (windowedScreens())
+        setWindowFlags(Qt::Window);
+    else if (border == Border::None)
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     else
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -245,6 +249,14 @@ QColor Screen::background() const
 
 void Screen::fillDisplay()
 {
+    if (windowedScreens()) {
+        // The design size in the middle of the display; the window manager adds the frame.
+        applyDesignSize();
+        const QSizeF display = displaySizeTwips();
+        move(std::max(0, twipsToPixels(display.width()) - width()) / 2,
+             std::max(0, twipsToPixels(display.height()) - height()) / 2);
+        return;
+    }
     // A screen with a title bar fills the display with its frame, not with its inner area.
     const QRect outer = frameGeometry();
     const QRect inner = geometry();

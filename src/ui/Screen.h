@@ -49,7 +49,7 @@ public:
     void setBackground(const QColor& colour);
     QColor background() const;
 
-    // Top left corner of the display, its whole size.
+    // Top left corner of the display, its whole size; in windowed mode the design size, centred.
     void fillDisplay();
     // A hidden frame of option buttons; a click on an option, also on the one already
     // selected (so the chooser can always be closed), runs choose with its index.

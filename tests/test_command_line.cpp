@@ -1,0 +1,313 @@
+#include "TestSupport.h"
+
+#include "app/AppState.h"
+#include "app/CommandLine.h"
+#include "app/FormMenu.h"
+#include "app/Startup.h"
+#include "lang/Catalogue.h"
+#include "lang/IniFile.h"
+#include "lang/LanguageMenu.h"
+#include "ui/ControlText.h"
+#include "ui/Screen.h"
+#include "ui/Twips.h"
+#include "ui/WindowMode.h"
+
+#include <QAction>
+#include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList itemCaptions(Screen* menu)
+{
+    QStringList captions;
+    for (QAction* item : qobject_cast<FormMenu*>(menu)->languageMenu()->items())
+        captions << item->text() + (item->isChecked() ? "*" : "");
+    return captions;
+}
+
+QString savedLanguage(const TestEnvironment& env)
+{
+    return ReadIniValue(env.folder() + "/LangSetting.ini", "Language", "CurrentLanguage")
+        .value_or(QString());
+}
+
+// Visits the number-only menu and comes back, so the main menu loads again.
+Screen* mainMenuAgain(Screen* menu)
+{
+    clickButton(menu, u"Command3");
+    clickButton(shownScreen(), u"Command1");
+    return shownScreen();
+}
+
+// A title bar with the usual buttons, as the window manager draws them for any window.
+bool isOrdinaryWindow(const Screen* screen)
+{
+    const Qt::WindowFlags flags = screen->windowFlags();
+    return flags.testFlag(Qt::Window) && !flags.testFlag(Qt::FramelessWindowHint) &&
+           !flags.testFlag(Qt::CustomizeWindowHint);
+}
+
+// Whatever a test applies from a command line lasts only for that test.
+auto resetsCommandLine()
+{
+    return qScopeGuard([] { applyCommandLine(CommandLine()); });
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void parse_data();
+    void parse();
+    void startLanguageIsNotSaved();
+    void startInAnotherLanguage();
+    void screensInWindows_data();
+    void screensInWindows();
+    void windowsKeepTheDesign();
+};
+
+void TestCommandLine::initTestCase()
+{
+    // StartProgram takes the single-copy lock: keep it away from a copy running here.
+    static QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QCoreApplication::setApplicationName(QStringLiteral("quorbella"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORBELLA_VERSION));
+    registerAllScreens();
+}
+
+void TestCommandLine::parse_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after the program's name
+    QTest::addColumn<QStringList>("files");     // in the program folder; a trailing / is a folder
+    QTest::addColumn<int>("exitStatus");        // -1: the program runs
+    QTest::addColumn<QString>("output");        // printed on standard output (a part of it)
+    QTest::addColumn<QString>("error");         // printed on standard error (a part of it)
+    QTest::addColumn<bool>("windowed");
+    QTest::addColumn<QString>("language");
+
+    const QStringList both = {"English.lng", "Italian.lng"};
+    const QString usage = "Usage:";
+    const QString version = QStringLiteral("quorbella " QUORBELLA_VERSION "\n");
+
+    QTest::newRow("nothing") << QStringList{} << both << -1 << ""
+                             << "" << false << "";
+    QTest::newRow("windowed") << QStringList{"--windowed"} << both << -1 << ""
+                              << "" << true << "";
+    QTest::newRow("language") << QStringList{"--language", "English"} << both << -1 << ""
+                              << "" << false << "English";
+    QTest::newRow("language with '=' in lower case, windowed")
+        << QStringList{"--language=english", "--windowed"} << both << -1 << ""
+        << "" << true << "English";
+    QTest::newRow("the file's own spelling wins")
+        << QStringList{"--language", "english"} << QStringList{"English.lng", "english.lng"} << -1
+        << ""
+        << "" << false << "english";
+    QTest::newRow("extension in capitals")
+        << QStringList{"--language", "ITALIAN"} << QStringList{"Italian.LNG"} << -1 << ""
+        << "" << false << "Italian";
+
+    QTest::newRow("help") << QStringList{"--help"} << both << 0 << "--language <name>"
+                          << "" << false << "";
+    QTest::newRow("short help, before other options")
+        << QStringList{"--windowed", "-h"} << both << 0 << "--windowed"
+        << "" << false << "";
+    QTest::newRow("version") << QStringList{"--version"} << both << 0 << version << "" << false
+                             << "";
+    QTest::newRow("short version")
+        << QStringList{"-v"} << both << 0 << version << "" << false << "";
+
+    QTest::newRow("unknown option") << QStringList{"--fullscreen"} << both << 2 << ""
+                                    << "Unknown option 'fullscreen'." << false << "";
+    QTest::newRow("unknown option prints the usage")
+        << QStringList{"--fullscreen"} << both << 2 << "" << usage << false << "";
+    QTest::newRow("single dash word") << QStringList{"-windowed"} << both << 2 << ""
+                                      << "Unknown options:" << false << "";
+    QTest::newRow("a file name") << QStringList{"lesson.txt"} << both << 2 << ""
+                                 << "Unexpected argument 'lesson.txt'." << false << "";
+    QTest::newRow("language without a name") << QStringList{"--language"} << both << 2 << ""
+                                             << "Missing value after '--language'." << false << "";
+    QTest::newRow("unknown option before a help request")
+        << QStringList{"--fullscreen", "--help"} << both << 2 << "" << usage << false << "";
+
+    QTest::newRow("no such language")
+        << QStringList{"--language", "Klingon"} << both << 2 << ""
+        << "There is no language file 'Klingon' (choose one of: English, Italian)." << false << "";
+    QTest::newRow("empty language name") << QStringList{"--language="} << both << 2 << ""
+                                         << "no language file ''" << false << "";
+    QTest::newRow("a path is no language")
+        << QStringList{"--language", "../Italian"} << both << 2 << ""
+        << "no language file '../Italian'" << false << "";
+    QTest::newRow("a folder is no language file")
+        << QStringList{"--language", "English"} << QStringList{"English.lng/", "Italian.lng"} << 2
+        << ""
+        << "(choose one of: Italian)" << false << "";
+    QTest::newRow("no language files at all")
+        << QStringList{"--language", "English"} << QStringList{} << 2 << ""
+        << "there is none in" << false << "";
+}
+
+void TestCommandLine::parse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, files);
+    QFETCH(int, exitStatus);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    QFETCH(bool, windowed);
+    QFETCH(QString, language);
+    TestEnvironment env;
+    for (const QString& file : files) {
+        if (file.endsWith('/'))
+            QVERIFY(QDir(env.folder()).mkdir(file));
+        else
+            env.writeFile(file, "[Strings]\r\n");
+    }
+
+    const CommandLine line = readCommandLine(QStringList{"quorbella"} + arguments);
+
+    QCOMPARE(line.exitStatus.value_or(-1), exitStatus);
+    if (output.isEmpty())
+        QCOMPARE(line.output, QString());
+    QVERIFY2(line.output.contains(output), qPrintable(line.output));
+    if (error.isEmpty())
+        QCOMPARE(line.error, QString());
+    QVERIFY2(line.error.contains(error), qPrintable(line.error));
+    if (!line.error.isEmpty())
+        QVERIFY(line.error.startsWith("quorbella: "));
+    QCOMPARE(line.windowed, windowed);
+    QCOMPARE(line.language, language);
+}
+
+void TestCommandLine::startLanguageIsNotSaved()
+{
+    const auto reset = resetsCommandLine();
+    TestEnvironment env;
+    env.useShippedLanguages("Italian");
+
+    applyCommandLine(readCommandLine({"quorbella", "--language", "English"}));
+    QCOMPARE(readLanguageSetting(), QStringLiteral("English"));
+    QCOMPARE(GetText("0000"), QStringLiteral("English"));
+    QCOMPARE(savedLanguage(env), QStringLiteral("Italian"));
+
+    // The user's own choice is written and ends the start language.
+    QVERIFY(writeLanguageSetting("Italian"));
+    QCOMPARE(savedLanguage(env), QStringLiteral("Italian"));
+    QVERIFY(writeLanguageSetting("English"));
+    QCOMPARE(readLanguageSetting(), QStringLiteral("English"));
+    QVERIFY(writeLanguageSetting("Italian"));
+    QCOMPARE(readLanguageSetting(), QStringLiteral("Italian"));
+}
+
+void TestCommandLine::startInAnotherLanguage()
+{
+    const auto reset = resetsCommandLine();
+    TestEnvironment env;
+    env.useShippedLanguages("Italian");
+    const QString englishQuit =
+        ReadIniValue(env.folder() + "/English.lng", "FormMenu", "Command1.Caption").value();
+    const QString italianQuit =
+        ReadIniValue(env.folder() + "/Italian.lng", "FormMenu", "Command1.Caption").value();
+    QVERIFY(englishQuit != italianQuit);
+
+    applyCommandLine(readCommandLine({"quorbella", "--language", "english"}));
+    QVERIFY(StartProgram());
+    Screen* title = shownScreen();
+    QVERIFY(title);
+    QCOMPARE(title->objectName(), QStringLiteral("FormAvvio"));
+    QCOMPARE(captionOf(title, u"Label2", 1), QStringLiteral("Maths exercises"));
+    QCOMPARE(appState().WordsLanguage, QStringLiteral("2"));
+
+    clickButton(title, u"BottoneAvvio");
+    Screen* menu = shownScreen();
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("FormMenu"));
+    QCOMPARE(itemCaptions(menu), (QStringList{"English*", "Italian"}));
+    QCOMPARE(captionOf(menu, u"Command1"), englishQuit);
+    // Loading the menu again reads the setting again: still the start language, still unsaved.
+    menu = mainMenuAgain(menu);
+    QCOMPARE(itemCaptions(menu), (QStringList{"English*", "Italian"}));
+    QCOMPARE(savedLanguage(env), QStringLiteral("Italian"));
+
+    // A choice in the menu ends the start language: from then on the saved choice counts.
+    qobject_cast<FormMenu*>(menu)->languageMenu()->choose(1);
+    QCOMPARE(captionOf(menu, u"Command1"), italianQuit);
+    menu = mainMenuAgain(menu);
+    QCOMPARE(itemCaptions(menu), (QStringList{"English", "Italian*"}));
+    QCOMPARE(captionOf(menu, u"Command1"), italianQuit);
+    qobject_cast<FormMenu*>(menu)->languageMenu()->choose(0);
+    QCOMPARE(savedLanguage(env), QStringLiteral("English"));
+}
+
+void TestCommandLine::screensInWindows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSizeF>("design"); // the inner area in twips, as the screen was drawn
+
+    QTest::newRow("title screen") << "FormAvvio" << QSizeF(9495, 6645);
+    QTest::newRow("main menu, with a menu bar") << "FormMenu" << QSizeF(8940, 6195);
+    QTest::newRow("exercise") << "FormScri" << QSizeF(9510, 6510);
+    QTest::newRow("exercise with a title bar of its own") << "FormOrd" << QSizeF(9720, 6510);
+}
+
+void TestCommandLine::screensInWindows()
+{
+    QFETCH(QString, name);
+    QFETCH(QSizeF, design);
+    const auto reset = resetsCommandLine();
+    TestEnvironment env;
+    env.useShippedLanguages("Italian");
+    applyCommandLine(readCommandLine({"quorbella", "--windowed"}));
+    QVERIFY(windowedScreens());
+    appState().ExerciseMode = "1";
+    appState().MaxNumber = 99;
+
+    Screen* screen = openTestScreen(name);
+    QVERIFY(screen);
+
+    QVERIFY(isOrdinaryWindow(screen));
+    const QSizeF inner = screen->innerSizeTwips();
+    QVERIFY2(qAbs(inner.width() - design.width()) < kTwipsPerPixel &&
+                 qAbs(inner.height() - design.height()) < kTwipsPerPixel,
+             qPrintable(QStringLiteral("%1 x %2").arg(inner.width()).arg(inner.height())));
+    // In the middle of the 1024 x 768 display.
+    const QPoint middle = screen->frameGeometry().center();
+    QVERIFY2(qAbs(middle.x() - 512) <= 1 && qAbs(middle.y() - 384) <= 1,
+             qPrintable(QStringLiteral("%1, %2").arg(middle.x()).arg(middle.y())));
+}
+
+void TestCommandLine::windowsKeepTheDesign()
+{
+    const auto reset = resetsCommandLine();
+    TestEnvironment env;
+    env.useShippedLanguages("Italian");
+    applyCommandLine(readCommandLine({"quorbella", "--windowed"}));
+    QVERIFY(StartProgram());
+    Screen* title = shownScreen();
+    QVERIFY(title);
+    // At the design size the controls stand where they were drawn.
+    const TwipsRect start = twipsGeometry(title->get<QWidget>(u"BottoneAvvio"));
+    QCOMPARE(QRectF(start.left, start.top, start.width, start.height),
+             QRectF(2880, 5040, 3825, 1305));
+
+    // The screen it opens is a window too; a window made larger by hand scales its controls.
+    clickButton(title, u"BottoneAvvio");
+    Screen* menu = shownScreen();
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("FormMenu"));
+    QVERIFY(isOrdinaryWindow(menu));
+    const int before = menu->get<QWidget>(u"Command1")->width();
+    menu->resize(menu->width() * 3 / 2, menu->height());
+    QCoreApplication::processEvents();
+    QVERIFY(menu->get<QWidget>(u"Command1")->width() > before * 4 / 3);
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "test_command_line.moc"
