@@ -89,6 +89,7 @@ TestEnvironment::~TestEnvironment()
     setPauseScale(1.0);
     resetAppState();
     setProgramFolder({});
+    setProgramFolderWritable(std::nullopt);
     setDialogs(std::move(savedDialogs_));
     setSoundPlayer(std::move(savedSound_));
     setRandomSource(std::move(savedRandom_));

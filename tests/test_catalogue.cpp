@@ -54,6 +54,8 @@ private Q_SLOTS:
     void writeValue();
     void languageSetting();
     void settingOfUnwritableFolder();
+    void firstStartOfAnInstall_data();
+    void firstStartOfAnInstall();
     void settingOfReadOnlyFolder();
 };
 
@@ -427,6 +429,51 @@ void TestCatalogue::settingOfUnwritableFolder()
     QVERIFY(QFile::remove(user));
 }
 
+void TestCatalogue::firstStartOfAnInstall_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QByteArray>("userSetting"); // null: none yet
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("installed, first start: the system's language")
+        << true << QByteArray() << int(QLocale::English) << "English";
+    QTest::newRow("installed, first start, system language not shipped: the shipped default")
+        << true << QByteArray() << int(QLocale::Japanese) << "Italian";
+    QTest::newRow("installed, a choice made: it holds")
+        << true << QByteArray("[Language]\r\nCurrentLanguage=Italian\r\n") << int(QLocale::English)
+        << "Italian";
+    QTest::newRow("run from its own folder: the setting there holds")
+        << false << QByteArray() << int(QLocale::English) << "Italian";
+}
+
+void TestCatalogue::firstStartOfAnInstall()
+{
+    QFETCH(bool, installed);
+    QFETCH(QByteArray, userSetting);
+    QFETCH(int, system);
+    QFETCH(QString, expected);
+    TestEnvironment env;
+    for (const char* name : {"Italian", "English"})
+        env.writeFile(QString::fromLatin1(name) + ".lng", "[Strings]\r\n");
+    env.writeFile(QStringLiteral("LangSetting.ini"), "[Language]\r\nCurrentLanguage=Italian\r\n");
+    setProgramFolderWritable(!installed);
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString user = userFolder + QStringLiteral("/LangSetting.ini");
+    QFile::remove(user);
+    if (!userSetting.isNull()) {
+        QDir().mkpath(userFolder);
+        QFile file(user);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(userSetting);
+    }
+    const auto removeUser = qScopeGuard([&] { QFile::remove(user); });
+    const QLocale before;
+    QLocale::setDefault(QLocale(static_cast<QLocale::Language>(system)));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+
+    QCOMPARE(readLanguageSetting(), expected);
+}
+
 void TestCatalogue::settingOfReadOnlyFolder()
 {
     TestEnvironment env;
@@ -434,12 +481,7 @@ void TestCatalogue::settingOfReadOnlyFolder()
     const QString user = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
                          QStringLiteral("/LangSetting.ini");
     QFile::remove(user);
-    QFile folder(env.folder());
-    const QFileDevice::Permissions permissions = folder.permissions();
-    QVERIFY(folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const auto restore = qScopeGuard([&] { folder.setPermissions(permissions); });
-    if (QFileInfo(env.folder()).isWritable())
-        QSKIP("permissions do not bind this user");
+    setProgramFolderWritable(false); // an installed program
 
     QCOMPARE(storedLanguageSetting(), "Italian"); // the installed setting applies
     QVERIFY(writeLanguageSetting(QStringLiteral("English")));

@@ -41,6 +41,29 @@ void setProgramFolder(const QString& folder)
     overridden() = folder;
 }
 
+namespace {
+
+std::optional<bool>& writableAnswer()
+{
+    static std::optional<bool> answer;
+    return answer;
+}
+
+} // namespace
+
+bool isProgramFolderWritable()
+{
+    if (writableAnswer())
+        return *writableAnswer();
+    const QFileInfo folder(programFolder());
+    return folder.isDir() && folder.isWritable();
+}
+
+void setProgramFolderWritable(std::optional<bool> writable)
+{
+    writableAnswer() = writable;
+}
+
 QString programFile(const QString& fileName)
 {
     QString folder = programFolder();

@@ -19,25 +19,36 @@ QString& startLanguage()
     return language;
 }
 
+struct SettingFile {
+    QString path;
+    bool installedDefault = false; // the setting shipped with an installed program
+};
+
 // An installed program's folder cannot be written, so the user's choice lives in the user's
 // configuration folder; until there is one, the installed setting still applies.
-QString languageSettingPath(SettingUse use)
+SettingFile languageSettingFile(SettingUse use)
 {
     const QString fileName = QStringLiteral("LangSetting.ini");
     const QString own = programFile(fileName);
-    const QFileInfo folder(programFolder());
     const QFileInfo file(own);
-    if (folder.isDir() && folder.isWritable() && (!file.exists() || file.isWritable()))
-        return own;
+    if (isProgramFolderWritable() && (!file.exists() || file.isWritable()))
+        return {own};
     const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (userFolder.isEmpty())
-        return own;
+        return {own};
     const QString user = userFolder + u'/' + fileName;
     if (use == SettingUse::Write) {
         QDir().mkpath(userFolder);
-        return user;
+        return {user};
     }
-    return QFileInfo::exists(user) ? user : own;
+    if (QFileInfo::exists(user))
+        return {user};
+    return {own, true};
+}
+
+QString systemLanguage()
+{
+    return QLocale::languageToString(QLocale().language());
 }
 
 } // namespace
@@ -71,8 +82,7 @@ bool isUsableLanguage(const QString& name)
 QString fallbackLanguage()
 {
     const QStringList names = languageNames();
-    const QString system = QLocale::languageToString(QLocale().language());
-    for (const QString& wanted : {system, QStringLiteral("Italian")}) {
+    for (const QString& wanted : {systemLanguage(), QStringLiteral("Italian")}) {
         if (names.contains(wanted))
             return wanted;
     }
@@ -104,7 +114,7 @@ void setStartLanguage(const QString& language)
 
 QString storedLanguageSetting()
 {
-    return ReadIniValue(languageSettingPath(SettingUse::Read), QStringLiteral("Language"),
+    return ReadIniValue(languageSettingFile(SettingUse::Read).path, QStringLiteral("Language"),
                         QStringLiteral("CurrentLanguage"))
         .value_or(QString());
 }
@@ -113,6 +123,11 @@ QString readLanguageSetting()
 {
     if (!startLanguage().isEmpty())
         return startLanguage();
+    // The first start of an installed program speaks the user's language when it is shipped;
+    // the shipped setting only names the default for everyone else.
+    if (languageSettingFile(SettingUse::Read).installedDefault &&
+        isUsableLanguage(systemLanguage()))
+        return systemLanguage();
     const QString language = storedLanguageSetting();
     // A screen or a question box must never come up without its text.
     return isUsableLanguage(language) ? language : fallbackLanguage();
@@ -123,7 +138,7 @@ bool writeLanguageSetting(const QString& language)
     if (!isSafeLanguageName(language))
         return false;
     startLanguage().clear();
-    return WriteIniValue(languageSettingPath(SettingUse::Write), QStringLiteral("Language"),
+    return WriteIniValue(languageSettingFile(SettingUse::Write).path, QStringLiteral("Language"),
                          QStringLiteral("CurrentLanguage"), language);
 }
 
