@@ -1,0 +1,366 @@
+// A random child: from the title screen it goes through the menus into every screen and does
+// what a child does, many times over — clicks with any mouse button on whatever it sees, drags
+// from draggable labels, typed keys and Enter, menu entries, the language menu, the exit
+// questions answered either way, closing from outside — and answers every box that appears.
+//
+//   random_child [--seed N] [--actions N] [--report]
+//
+// It fails (exit status 1, with the seed, so the run can be replayed) when an action takes
+// more than 5 s, when no screen is left or a screen offers no way back to the menus, or when a
+// counter disagrees with the icons it shows. A crash or a sanitizer report fails it as well.
+// --report prints actions per second and resident memory at the start, middle and end.
+
+#include "TestSupport.h"
+
+#include "app/AppState.h"
+#include "app/ExerciseFrame.h"
+#include "app/Feedback.h"
+#include "app/Numerals.h"
+#include "app/ScreenFactory.h"
+#include "app/Startup.h"
+#include "ui/Controls.h"
+#include "ui/Screen.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QMap>
+#include <QMenuBar>
+#include <QTest>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr qint64 kLongestActionMs = 5000;
+
+// Answers every box at random, as a child clicking whatever button is nearest.
+class ChildDialogs final : public Dialogs {
+public:
+    explicit ChildDialogs(std::mt19937& random) : random_(random) {}
+    void message(Icon, const QString&, const QString&) override {}
+    bool askYesNo(const QString&, const QString&) override { return random_() % 3 == 0; }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override
+    {
+        static const QStringList typed = {"50", "19", "100", "abc", "", "20", "99", "45,7", "-3"};
+        if (random_() % 5 == 0)
+            return std::nullopt;
+        return typed.at(static_cast<qsizetype>(random_() % typed.size()));
+    }
+
+private:
+    std::mt19937& random_;
+};
+
+class SilentSound final : public SoundPlayer {
+public:
+    void play(const QString&) override {}
+};
+
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+class Child {
+public:
+    Child(std::uint32_t seed, QString& failure) : random_(seed), failure_(failure) {}
+
+    ChildDialogs* makeDialogs() { return new ChildDialogs(random_); }
+
+    // One random action on the screen shown; false when a check failed.
+    bool act()
+    {
+        Screen* screen = shownScreen();
+        if (!screen)
+            return fail(QStringLiteral("no screen is shown"));
+        ++visits[screen->objectName()];
+        const Counts before = counts();
+        switch (pick({40, 10, 20, 12, 3})) {
+        case 0:
+            clickSomething(screen);
+            break;
+        case 1:
+            dragSomething(screen);
+            break;
+        case 2:
+            typeSomething(screen);
+            break;
+        case 3:
+            chooseAMenuEntry(screen);
+            break;
+        default:
+            // From outside: the window's close button, Alt+F4. Closing the title screen ends the
+            // program, as it does there.
+            titleClosed = screen->objectName() == QStringLiteral("FormAvvio");
+            screen->close();
+            break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return checkScreen() && checkCounters(before);
+    }
+
+    int quits = 0;
+    bool titleClosed = false;
+    QMap<QString, int> visits; // actions made on each screen
+
+private:
+    struct Counts {
+        std::int16_t right;
+        std::int16_t wrong;
+    };
+
+    static Counts counts() { return {appState().CorrectCount, appState().WrongCount}; }
+
+    int pick(std::initializer_list<double> weights)
+    {
+        std::discrete_distribution<int> choose(weights);
+        return choose(random_);
+    }
+
+    template <typename T> T* anyOf(const QList<T*>& items)
+    {
+        return items.isEmpty() ? nullptr
+                               : items.at(static_cast<qsizetype>(random_() % items.size()));
+    }
+
+    QPoint anywhereIn(const QWidget* widget)
+    {
+        return {static_cast<int>(random_() % std::max(1, widget->width())),
+                static_cast<int>(random_() % std::max(1, widget->height()))};
+    }
+
+    static QList<QWidget*> reachable(Screen* screen)
+    {
+        QList<QWidget*> widgets;
+        for (QObject* control : screen->controls()) {
+            auto* widget = qobject_cast<QWidget*>(control);
+            if (widget && widget->isVisible() && widget->isEnabled() && widget->width() > 0 &&
+                widget->height() > 0)
+                widgets << widget;
+        }
+        return widgets;
+    }
+
+    void clickSomething(Screen* screen)
+    {
+        QWidget* target = anyOf(reachable(screen));
+        if (!target)
+            return;
+        static constexpr Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton,
+                                                      Qt::LeftButton, Qt::RightButton,
+                                                      Qt::MiddleButton};
+        const Qt::MouseButton button = buttons[random_() % std::size(buttons)];
+        const QPoint at = qobject_cast<QAbstractButton*>(target) ? target->rect().center()
+                                                                 : anywhereIn(target);
+        QTest::mouseClick(target, button, {}, at);
+    }
+
+    void dragSomething(Screen* screen)
+    {
+        QList<QWidget*> draggable;
+        for (QWidget* widget : reachable(screen)) {
+            if (qobject_cast<LabelControl*>(widget) &&
+                widget->cursor().shape() == Qt::PointingHandCursor)
+                draggable << widget;
+        }
+        QWidget* from = anyOf(draggable);
+        if (!from)
+            return;
+        QWidget* canvas = screen->canvas();
+        // Towards a control half of the time, anywhere the other half.
+        QWidget* towards = random_() % 2 ? anyOf(reachable(screen)) : nullptr;
+        const QPoint end = towards ? towards->mapTo(canvas, towards->rect().center())
+                                   : anywhereIn(canvas);
+        const QPoint start = from->rect().center();
+        QTest::mousePress(from, Qt::LeftButton, {}, start);
+        const QPoint startOnCanvas = from->mapTo(canvas, start);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint on = startOnCanvas + (end - startOnCanvas) * step / 4;
+            QTest::mouseMove(from, from->mapFrom(canvas, on));
+        }
+        QTest::mouseRelease(from, Qt::LeftButton, {}, from->mapFrom(canvas, end));
+    }
+
+    void typeSomething(Screen* screen)
+    {
+        QList<TextBoxControl*> boxes;
+        for (QWidget* widget : reachable(screen)) {
+            if (auto* box = qobject_cast<TextBoxControl*>(widget))
+                boxes << box;
+        }
+        TextBoxControl* box = anyOf(boxes);
+        if (!box)
+            return;
+        // Sometimes the right answer, when the screen keeps one where a child cannot see it.
+        static const QStringList pieces = {"1", "2", "5", "7", "9", "0", ",", ".", "a", "é", " ",
+                                           "VENTI", "TRE", "due", "-", "13", "99"};
+        QString text;
+        if (random_() % 3 == 0)
+            text = QString::number(appState().CurrentNumber);
+        for (int n = static_cast<int>(random_() % 4); n > 0; --n)
+            text += pieces.at(static_cast<qsizetype>(random_() % pieces.size()));
+        if (random_() % 4 == 0)
+            QTest::keyClick(box, Qt::Key_Backspace);
+        typeKeys(box, text);
+        if (random_() % 4 != 0)
+            releaseEnter(box);
+    }
+
+    void chooseAMenuEntry(Screen* screen)
+    {
+        QList<QAction*> entries;
+        if (QMenuBar* bar = screen->menuBar()) {
+            for (QAction* entry : bar->actions()) {
+                if (!entry->isVisible() || !entry->isEnabled())
+                    continue;
+                if (QMenu* menu = entry->menu()) {
+                    for (QAction* item : menu->actions()) {
+                        if (item->isVisible() && item->isEnabled() && !item->isSeparator())
+                            entries << item;
+                    }
+                } else {
+                    entries << entry;
+                }
+            }
+        }
+        if (QAction* entry = anyOf(entries))
+            entry->trigger();
+    }
+
+    bool checkScreen()
+    {
+        Screen* screen = shownScreen();
+        if (!screen)
+            return fail(QStringLiteral("no screen, or more than one, is shown"));
+        if (auto* exercise = qobject_cast<ExerciseFrame*>(screen)) {
+            auto* exit = exercise->get<QAction>(u"mnuEsci");
+            if (!exit || !exit->isVisible() || !exit->isEnabled())
+                return fail(exercise->objectName() + QStringLiteral(" offers no way back"));
+        }
+        return true;
+    }
+
+    bool checkCounters(const Counts& before)
+    {
+        auto* exercise = qobject_cast<ExerciseFrame*>(shownScreen());
+        if (!exercise)
+            return true;
+        const Counts now = counts();
+        const auto shows = [&](QStringView name, std::int16_t count) {
+            const QString shown = exercise->get<QLabel>(name)->text();
+            return shown == SpacedNumeral(count) || (count == 0 && shown == QStringLiteral("0"));
+        };
+        if (!shows(u"EtichettaEsatti", now.right) || !shows(u"EtichettaErrati", now.wrong))
+            return fail(exercise->objectName() + QStringLiteral(" shows other counts than it keeps"));
+        const bool yes = exercise->get<QWidget>(u"ComandoIconaSi")->isVisible();
+        const bool no = exercise->get<QWidget>(u"ComandoIconaNo")->isVisible();
+        if (yes == no)
+            return fail(exercise->objectName() + QStringLiteral(" shows both icons or neither"));
+        if (now.right == before.right + 1 && now.wrong == before.wrong && !yes)
+            return fail(exercise->objectName() + QStringLiteral(" counted right without the yes-icon"));
+        if (now.wrong == before.wrong + 1 && now.right == before.right && !no)
+            return fail(exercise->objectName() + QStringLiteral(" counted wrong without the no-icon"));
+        return true;
+    }
+
+    bool fail(const QString& why)
+    {
+        failure_ = why;
+        return false;
+    }
+
+    std::mt19937 random_;
+    QString& failure_;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    std::uint32_t seed = std::random_device()();
+    long actions = 3000;
+    bool report = false;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--seed" && i + 1 < arguments.size())
+            seed = arguments[++i].toUInt();
+        else if (arguments[i] == "--actions" && i + 1 < arguments.size())
+            actions = arguments[++i].toLong();
+        else if (arguments[i] == "--report")
+            report = true;
+    }
+    std::printf("random child, seed %u, %ld actions\n", seed, actions);
+    std::fflush(stdout);
+
+    TestEnvironment env;
+    env.useShippedLanguages();
+    for (const QString& name : QDir(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR)).entryList({"*.lng"}))
+        env.copyShipped(name);
+    QString failure;
+    Child child(seed, failure);
+    setDialogs(std::unique_ptr<Dialogs>(child.makeDialogs()));
+    setSoundPlayer(std::make_unique<SilentSound>());
+    // Quitting from the main menu starts the program again, once the click is over.
+    bool quitAsked = false;
+    setQuitHandler([&quitAsked] { quitAsked = true; });
+    appState().SoundsOn = kTrue;
+    appState().MaxNumber = 99;
+    openTestScreen(QStringLiteral("FormAvvio")); // registers the screens
+    closeAllScreens();
+    followCurrentLanguage();
+    openTestScreen(QStringLiteral("FormAvvio"));
+
+    QElapsedTimer clock;
+    clock.start();
+    const long memoryAtStart = residentKilobytes();
+    long memoryInMiddle = memoryAtStart;
+    for (long n = 1; n <= actions; ++n) {
+        QElapsedTimer action;
+        action.start();
+        const bool ok = child.act();
+        if (quitAsked || (!ok && child.titleClosed)) {
+            // The program ended (the exit question, or the title screen closed): start again.
+            quitAsked = false;
+            child.titleClosed = false;
+            ++child.quits;
+            closeAllScreens();
+            failure.clear();
+            openTestScreen(QStringLiteral("FormAvvio"));
+            continue;
+        }
+        if (action.elapsed() > kLongestActionMs)
+            failure = QStringLiteral("an action took %1 ms").arg(action.elapsed());
+        if (!ok || !failure.isEmpty()) {
+            std::printf("FAIL after %ld actions (seed %u): %s\n", n, seed, qPrintable(failure));
+            return 1;
+        }
+        if (n == actions / 2)
+            memoryInMiddle = residentKilobytes();
+    }
+    const double seconds = clock.elapsed() / 1000.0;
+    std::printf("passed: %ld actions in %.1f s, %d quits\n", actions, seconds, child.quits);
+    if (report) {
+        std::printf("actions per second: %.0f\n", actions / std::max(seconds, 0.001));
+        std::printf("resident memory: start %ld kB, middle %ld kB, end %ld kB\n", memoryAtStart,
+                    memoryInMiddle, residentKilobytes());
+        std::printf("actions per screen:");
+        for (auto it = child.visits.cbegin(); it != child.visits.cend(); ++it)
+            std::printf(" %s %d", qPrintable(it.key()), it.value());
+        std::printf("\n");
+    }
+    closeAllScreens();
+    return 0;
+}
