@@ -27,8 +27,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMenu>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <cstdio>
@@ -158,12 +158,11 @@ private:
         QWidget* target = anyOf(reachable(screen));
         if (!target)
             return;
-        static constexpr Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton,
-                                                      Qt::LeftButton, Qt::RightButton,
-                                                      Qt::MiddleButton};
+        static constexpr Qt::MouseButton buttons[] = {
+            Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
         const Qt::MouseButton button = buttons[random_() % std::size(buttons)];
-        const QPoint at = qobject_cast<QAbstractButton*>(target) ? target->rect().center()
-                                                                 : anywhereIn(target);
+        const QPoint at =
+            qobject_cast<QAbstractButton*>(target) ? target->rect().center() : anywhereIn(target);
         QTest::mouseClick(target, button, {}, at);
     }
 
@@ -181,8 +180,8 @@ private:
         QWidget* canvas = screen->canvas();
         // Towards a control half of the time, anywhere the other half.
         QWidget* towards = random_() % 2 ? anyOf(reachable(screen)) : nullptr;
-        const QPoint end = towards ? towards->mapTo(canvas, towards->rect().center())
-                                   : anywhereIn(canvas);
+        const QPoint end =
+            towards ? towards->mapTo(canvas, towards->rect().center()) : anywhereIn(canvas);
         const QPoint start = from->rect().center();
         QTest::mousePress(from, Qt::LeftButton, {}, start);
         const QPoint startOnCanvas = from->mapTo(canvas, start);
@@ -204,8 +203,8 @@ private:
         if (!box)
             return;
         // Sometimes the right answer, when the screen keeps one where a child cannot see it.
-        static const QStringList pieces = {"1", "2", "5", "7", "9", "0", ",", ".", "a", "é", " ",
-                                           "VENTI", "TRE", "due", "-", "13", "99"};
+        static const QStringList pieces = {"1", "2", "5",     "7",   "9",   "0", ",",  ".", "a",
+                                           "é", " ", "VENTI", "TRE", "due", "-", "13", "99"};
         QString text;
         if (random_() % 3 == 0)
             text = QString::number(appState().CurrentNumber);
@@ -263,15 +262,18 @@ private:
             return shown == SpacedNumeral(count) || (count == 0 && shown == QStringLiteral("0"));
         };
         if (!shows(u"EtichettaEsatti", now.right) || !shows(u"EtichettaErrati", now.wrong))
-            return fail(exercise->objectName() + QStringLiteral(" shows other counts than it keeps"));
+            return fail(exercise->objectName() +
+                        QStringLiteral(" shows other counts than it keeps"));
         const bool yes = exercise->get<QWidget>(u"ComandoIconaSi")->isVisible();
         const bool no = exercise->get<QWidget>(u"ComandoIconaNo")->isVisible();
         if (yes == no)
             return fail(exercise->objectName() + QStringLiteral(" shows both icons or neither"));
         if (now.right == before.right + 1 && now.wrong == before.wrong && !yes)
-            return fail(exercise->objectName() + QStringLiteral(" counted right without the yes-icon"));
+            return fail(exercise->objectName() +
+                        QStringLiteral(" counted right without the yes-icon"));
         if (now.wrong == before.wrong + 1 && now.right == before.right && !no)
-            return fail(exercise->objectName() + QStringLiteral(" counted wrong without the no-icon"));
+            return fail(exercise->objectName() +
+                        QStringLiteral(" counted wrong without the no-icon"));
         return true;
     }
 

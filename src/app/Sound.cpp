@@ -43,11 +43,16 @@ namespace {
 
 std::unique_ptr<SoundPlayer>& current()
 {
-    static std::unique_ptr<SoundPlayer> instance = std::make_unique<SoundEffectPlayer>();
+    static std::unique_ptr<SoundPlayer> instance = makeSystemSoundPlayer();
     return instance;
 }
 
 } // namespace
+
+std::unique_ptr<SoundPlayer> makeSystemSoundPlayer()
+{
+    return std::make_unique<SoundEffectPlayer>();
+}
 
 SoundPlayer& soundPlayer()
 {

@@ -11,4 +11,6 @@ public:
 };
 
 SoundPlayer& soundPlayer();
+// The player the program uses: the system's sound, its alert sound when a file cannot be played.
+std::unique_ptr<SoundPlayer> makeSystemSoundPlayer();
 std::unique_ptr<SoundPlayer> setSoundPlayer(std::unique_ptr<SoundPlayer> replacement);
