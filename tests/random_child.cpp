@@ -328,6 +328,7 @@ int main(int argc, char* argv[])
     QElapsedTimer clock;
     clock.start();
     const long memoryAtStart = residentKilobytes();
+    long memoryWarm = memoryAtStart;
     long memoryInMiddle = memoryAtStart;
     for (long n = 1; n <= actions; ++n) {
         QElapsedTimer action;
@@ -349,6 +350,8 @@ int main(int argc, char* argv[])
             std::printf("FAIL after %ld actions (seed %u): %s\n", n, seed, qPrintable(failure));
             return 1;
         }
+        if (n == actions / 10)
+            memoryWarm = residentKilobytes();
         if (n == actions / 2)
             memoryInMiddle = residentKilobytes();
     }
@@ -356,8 +359,8 @@ int main(int argc, char* argv[])
     std::printf("passed: %ld actions in %.1f s, %d quits\n", actions, seconds, child.quits);
     if (report) {
         std::printf("actions per second: %.0f\n", actions / std::max(seconds, 0.001));
-        std::printf("resident memory: start %ld kB, middle %ld kB, end %ld kB\n", memoryAtStart,
-                    memoryInMiddle, residentKilobytes());
+        std::printf("resident memory: start %ld kB, after a tenth %ld kB, middle %ld kB, end %ld kB\n",
+                    memoryAtStart, memoryWarm, memoryInMiddle, residentKilobytes());
         std::printf("actions per screen:");
         for (auto it = child.visits.cbegin(); it != child.visits.cend(); ++it)
             std::printf(" %s %d", qPrintable(it.key()), it.value());

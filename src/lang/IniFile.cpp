@@ -186,8 +186,8 @@ std::optional<IniFile> IniFile::open(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    // The file may have grown since it was looked at.
-    QByteArray bytes = file.read(MaxFileSize + 1);
+    // The file may have grown since it was looked at; a read of one byte more tells.
+    QByteArray bytes = file.read(std::min(file.size(), MaxFileSize) + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize)
         return std::nullopt;
     return fromBytes(bytes);
