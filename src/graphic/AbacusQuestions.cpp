@@ -35,6 +35,15 @@ AbacusQuestion spreadDraw(int span, int lowest)
     return q;
 }
 
+// The question given, or while it is not wanted, whole draws of span numbers from lowest.
+AbacusQuestion redrawUntil(AbacusQuestion q, bool (*wanted)(const AbacusQuestion&), int span,
+                           int lowest)
+{
+    while (!wanted(q))
+        q = spreadDraw(span, lowest);
+    return q;
+}
+
 } // namespace
 
 int drawNumberToBuild(int maxNumber)
@@ -62,13 +71,9 @@ AbacusQuestion drawAddition(AdditionKind kind)
     switch (kind) {
     case AdditionKind::NoCarry:
         return digitsDraw(9);
-    case AdditionKind::Carry: {
-        AbacusQuestion q = spreadDraw(89, 10);
+    case AdditionKind::Carry:
         // Every whole from 20 up has a part that carries.
-        while (!carries(q))
-            q = spreadDraw(79, 20);
-        return q;
-    }
+        return redrawUntil(spreadDraw(89, 10), carries, 79, 20);
     case AdditionKind::CarryOrNot:
         break;
     }
@@ -80,12 +85,8 @@ AbacusQuestion drawSubtraction(SubtractionKind kind)
     switch (kind) {
     case SubtractionKind::NoBorrow:
         return digitsDraw(1);
-    case SubtractionKind::Borrow: {
-        AbacusQuestion q = spreadDraw(89, 10);
-        while (!borrows(q))
-            q = spreadDraw(89, 10);
-        return q;
-    }
+    case SubtractionKind::Borrow:
+        return redrawUntil(spreadDraw(89, 10), borrows, 89, 10);
     case SubtractionKind::BorrowOrNot:
         break;
     }
