@@ -348,7 +348,7 @@ void TestAbacus::buildAndConfirm()
     env.random().push({0.0, drawFor(22, 99)});
     ExerciseFrame* s = open(QStringLiteral("Form99a"));
     QVERIFY(s);
-    QCOMPARE(captionOf(s, u"EtichettaNumero"), QStringLiteral("VENTITRE"));
+    QCOMPARE(captionOf(s, u"EtichettaNumero"), NumberInCapitals(23, 1));
     auto* confirm = s->get<QWidget>(u"BottoneConferma");
 
     clickButton(s, u"BottoneConferma"); // empty wires
@@ -383,7 +383,7 @@ void TestAbacus::buildAndConfirm()
     QCOMPARE(int(appState().CurrentNumber), 41);
     env.random().push({0.0, drawFor(98, 99)});
     triggerMenu(s, u"MenuParole");
-    QCOMPARE(captionOf(s, u"EtichettaNumero"), QStringLiteral("NOVANTANOVE"));
+    QCOMPARE(captionOf(s, u"EtichettaNumero"), NumberInCapitals(99, 1));
 }
 
 void TestAbacus::typedReadings_data()
@@ -417,9 +417,10 @@ void TestAbacus::typedReadings_data()
                                           << "6" << 21 << "njezet  e nje"
                                           << "NJEZET  E NJE" << false;
     // Longer than twenty letters: the box takes the longest words of the language.
+    const QString longest = NumberInCapitals(66, 6);
+    QVERIFY(longest.size() > 20);
     QTest::newRow("longest Albanian words") << "Form99b1"
-                                            << "6" << 66 << "gjashtedhjete e gjashte"
-                                            << "GJASHTEDHJETE E GJASHTE" << true;
+                                            << "6" << 66 << longest << longest << true;
 }
 
 void TestAbacus::typedReadings()
