@@ -127,6 +127,37 @@ def picture_ricomincia(s):
     ]
 
 
+def picture_conferma(s):
+    """A blue rounded square with a white tick: confirm, unlike the round green "right"."""
+    m, r = s * 0.08, s * 0.16
+    return [
+        f"fill '{BLUE}' stroke '{BLUE_DARK}' stroke-width {s * 0.04:.2f}",
+        f"roundrectangle {pt(m, m)} {pt(s - m, s - m)} {r:.2f},{r:.2f}",
+    ] + white_strokes(s) + [
+        f"polyline {pt(s * 0.27, s * 0.52)} {pt(s * 0.43, s * 0.68)} {pt(s * 0.73, s * 0.34)}",
+    ]
+
+
+def arrow(x0, x1, y, colour, s):
+    """A thick horizontal arrow from x0 to x1 with its head at x1."""
+    direction = 1 if x1 > x0 else -1
+    head, half = s * 0.16, s * 0.13
+    tip = x1
+    base = x1 - direction * head
+    return [
+        f"fill none stroke '{colour}' stroke-width {s * 0.09:.2f} stroke-linecap round",
+        f"line {pt(x0, y)} {pt(base, y)}",
+        f"fill '{colour}' stroke '{colour}' stroke-width {s * 0.03:.2f} stroke-linejoin round",
+        f"polygon {pt(tip, y)} {pt(base, y - half)} {pt(base, y + half)}",
+    ]
+
+
+def picture_cambio(s):
+    """Two arrows going opposite ways: one thing given for another."""
+    return arrow(s * 0.14, s * 0.86, s * 0.32, GREEN, s) + arrow(s * 0.86, s * 0.14, s * 0.68,
+                                                                  ORANGE, s)
+
+
 PICTURES = {
     "si.png": (128, picture_si),
     "no.png": (128, picture_no),
@@ -134,6 +165,8 @@ PICTURES = {
     "avvio.png": (64, picture_avvio),
     "esci.png": (64, picture_esci),
     "ricomincia.png": (64, picture_ricomincia),
+    "conferma.png": (64, picture_conferma),
+    "cambio.png": (64, picture_cambio),
 }
 
 

@@ -3,7 +3,9 @@
 #include "app/AppState.h"
 #include "app/Feedback.h"
 #include "app/FormMenu.h"
+#include "app/ScreenFactory.h"
 #include "app/Startup.h"
+#include "app/SubMenu.h"
 #include "lang/Catalogue.h"
 #include "lang/IniFile.h"
 #include "lang/LanguageMenu.h"
@@ -253,8 +255,12 @@ void TestMenus::unbuiltScreensAreDisabled()
     TestEnvironment env;
     env.useShippedLanguages();
     Screen* graphic = openTestScreen("FormMenuGrafici");
-    // The abacus screens come later; the hundred-table ones may already be there.
-    QVERIFY(!graphic->get<QPushButton>(u"Command4")->isEnabled());
+    // Each button is enabled exactly when its screen is built, whichever are built so far.
+    for (const SubMenuEntry& entry : graphicMenuDesign().entries) {
+        const bool built = isScreenAvailable(QString::fromLatin1(entry.target));
+        QVERIFY2(graphic->get<QPushButton>(QString::fromLatin1(entry.name))->isEnabled() == built,
+                 entry.name);
+    }
     QVERIFY(graphic->get<QPushButton>(u"Command1")->isEnabled());
 }
 

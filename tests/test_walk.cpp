@@ -26,9 +26,10 @@ struct Answer {
     std::function<void()> wrong;
 };
 
-Answer typed(Screen* screen, std::function<QString()> expected, QString wrongText = {})
+Answer typed(Screen* screen, std::function<QString()> expected, QString wrongText = {},
+             QStringView boxName = u"Text1")
 {
-    auto* box = screen->get<TextBoxControl>(u"Text1");
+    auto* box = screen->get<TextBoxControl>(boxName);
     return {[box, expected] {
                 box->clear();
                 typeAnswer(box, expected());
@@ -79,6 +80,26 @@ void orderNumbers(Screen* screen, bool ascending)
         clickButton(screen, u"ComandoNumero", index);
 }
 
+// The number put on the abacus with the left button on the wire buttons, then confirmed;
+// empty wires are always wrong, since the number asked is never 0.
+Answer abacusBeads(Screen* screen)
+{
+    auto putOn = [screen](QStringView wire, int beads) {
+        for (int i = 0; i < beads; ++i)
+            QTest::mousePress(screen->get<QWidget>(wire), Qt::LeftButton);
+    };
+    return {[screen, putOn] {
+                clickButton(screen, u"Bot_ricomincia");
+                putOn(u"Bot_da", appState().CurrentNumber / 10);
+                putOn(u"Bot_u", appState().CurrentNumber % 10);
+                clickButton(screen, u"BottoneConferma");
+            },
+            [screen] {
+                clickButton(screen, u"Bot_ricomincia");
+                clickButton(screen, u"BottoneConferma");
+            }};
+}
+
 Answer answerFor(Screen* screen)
 {
     const QString name = screen->objectName();
@@ -110,6 +131,19 @@ Answer answerFor(Screen* screen)
             const bool tens = state.ExerciseMode == "2" || state.ExerciseMode == "4";
             return int(tens ? state.SecondPart : state.Whole);
         });
+    if (name == "Form99a")
+        return abacusBeads(screen);
+    if (name == "Form99b")
+        return typed(
+            screen, [&state] { return QString::number(state.CurrentNumber); }, {}, u"TestoNumero");
+    if (name == "Form99b1")
+        return typed(
+            screen, [&state] { return NumberToWords(state.CurrentNumber, 1); },
+            QStringLiteral("NIENTE"), u"TestoNumero");
+    if (name.startsWith("Form99c"))
+        return typed(screen, [&state] { return QString::number(state.Whole); });
+    if (name.startsWith("Form99d"))
+        return typed(screen, [&state] { return QString::number(state.SecondPart); });
     if (name.startsWith("Form100"))
         return cellClick(screen, [&state] { return int(state.Whole); });
     return {};

@@ -76,10 +76,13 @@ ExerciseFrame::ExerciseFrame(const QString& name, double designWidth, double des
 {
 }
 
-void ExerciseFrame::buildFrame(const Places& places, const std::function<void()>& ownMenus)
+void ExerciseFrame::buildFrame(const Places& places, const std::function<void()>& ownMenus,
+                               OwnMenus order)
 {
     connect(addMenuEntry(QStringLiteral("MenuAzzera"), "Azzera conteggio" + kMenuSpaces),
             &QAction::triggered, this, &ExerciseFrame::ResetScore);
+    if (ownMenus && order == OwnMenus::BeforeMaxNumber)
+        ownMenus();
     if (variant_.maxNumberMenu) {
         static const QHash<QString, QString> captions = {
             {QStringLiteral("MenuNumeroMassimo"), QStringLiteral("Scegli il numero massimo")},
@@ -90,7 +93,7 @@ void ExerciseFrame::buildFrame(const Places& places, const std::function<void()>
         connect(addMenuEntry(name, captions.value(name) + kMenuSpaces), &QAction::triggered, this,
                 &ExerciseFrame::showMaxNumberChooser);
     }
-    if (ownMenus)
+    if (ownMenus && order == OwnMenus::AfterMaxNumber)
         ownMenus();
     connect(addMenuEntry(QStringLiteral("MenuInformazioni"), "Informazioni" + kMenuSpaces),
             &QAction::triggered, this, [] { ShowInfoBox(); });
@@ -290,6 +293,13 @@ void ExerciseFrame::signalRight()
     PlaySuccessSound();
 }
 
+void ExerciseFrame::signalWrong()
+{
+    showRightIcon(false);
+    countWrong();
+    PlayFailureSound();
+}
+
 void ExerciseFrame::focusAnswerBox()
 {
     if (answerBox_ && answerBox_->isEnabled())
@@ -317,9 +327,7 @@ void ExerciseFrame::AcceptAnswer()
 
 void ExerciseFrame::RejectAnswer()
 {
-    showRightIcon(false);
-    countWrong();
-    PlayFailureSound();
+    signalWrong();
     focusAnswerBox();
 }
 

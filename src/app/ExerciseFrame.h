@@ -60,9 +60,12 @@ public:
     void clearAnswerBox();
 
 protected:
+    // Where the screen's own menus stand: after the largest-number entry, or before it.
+    enum class OwnMenus { AfterMaxNumber, BeforeMaxNumber };
     // Builds the frame's controls and menus; ownMenus adds the screen's menus between
     // "Azzera conteggio" and "Informazioni".
-    void buildFrame(const Places& places, const std::function<void()>& ownMenus = {});
+    void buildFrame(const Places& places, const std::function<void()>& ownMenus = {},
+                    OwnMenus order = OwnMenus::AfterMaxNumber);
     // A typed answer: the filter for each key, the check on the release of Enter in a
     // non-empty box. The box is enabled again by NextQuestion and disabled by a right answer.
     void useAnswerBox(TextBoxControl* box, int (*filter)(int), std::function<void()> check);
@@ -90,8 +93,9 @@ protected:
         QPointer<QObject> inputBlocker_;
     };
 
-    // The first steps of a right answer: icon, count, sound.
+    // The first steps of a right answer: icon, count, sound; and of a wrong one.
     void signalRight();
+    void signalWrong();
     void showRightIcon(bool right);
     void countRight();
     void countWrong();

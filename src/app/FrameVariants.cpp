@@ -27,7 +27,7 @@ constexpr std::array<FrameVariant, 37> kVariants = {{
     {.screen = "Form99b1", .exitTo = Graphic, .maxNumberMenu = "mnuMassimo", .layout = Tall, .firstQuestion = Activation, .counters = Load, .reseed = true},
     {.screen = "Form99c1", .exitTo = Graphic, .layout = Tall, .firstQuestion = Load, .counters = Load, .maxNumberTo99 = true},
     {.screen = "Form99c", .exitTo = Graphic, .layout = Tall, .firstQuestion = Load, .counters = Never, .maxNumberTo99 = true},
-    {.screen = "Form99c2", .exitTo = Graphic, .layout = Tall, .firstQuestion = Load, .counters = Activation, .maxNumberTo99 = true},
+    {.screen = "Form99c2", .exitTo = Graphic, .layout = Tall, .firstQuestion = Load, .counters = Activation, .maxNumberTo99 = true, .captions = Activation},
     {.screen = "Form99d1", .exitTo = Graphic, .layout = Tall, .firstQuestion = Activation, .counters = Never, .maxNumberTo99 = true},
     {.screen = "Form99d", .exitTo = Graphic, .layout = Tall, .firstQuestion = Activation, .counters = Never, .maxNumberTo99 = true},
     {.screen = "Form99d3", .exitTo = Graphic, .layout = Tall, .firstQuestion = Activation, .counters = Load, .maxNumberTo99 = true},

@@ -7,6 +7,9 @@
 #include "drills/ComparisonDrill.h"
 #include "drills/OrderingDrill.h"
 #include "drills/WrittenDrill.h"
+#include "graphic/AbacusAdditions.h"
+#include "graphic/AbacusNumbers.h"
+#include "graphic/AbacusSubtractions.h"
 #include "graphic/HundredFind.h"
 #include "graphic/HundredMoves.h"
 #include "graphic/NumberLine.h"
@@ -29,6 +32,15 @@ void registerAllScreens()
     registerScreen(QStringLiteral("FormOrd"), [] { return new FormOrd; });
     registerScreen(QStringLiteral("FormGradi20"), [] { return new FormGradi20; });
     registerScreen(QStringLiteral("FormGradi20bis"), [] { return new FormGradi20bis; });
+    registerScreen(QStringLiteral("Form99a"), [] { return new Form99a; });
+    registerScreen(QStringLiteral("Form99b"), [] { return new Form99b; });
+    registerScreen(QStringLiteral("Form99b1"), [] { return new Form99b1; });
+    registerScreen(QStringLiteral("Form99c1"), [] { return new Form99c1; });
+    registerScreen(QStringLiteral("Form99c"), [] { return new Form99c; });
+    registerScreen(QStringLiteral("Form99c2"), [] { return new Form99c2; });
+    registerScreen(QStringLiteral("Form99d1"), [] { return new Form99d1; });
+    registerScreen(QStringLiteral("Form99d"), [] { return new Form99d; });
+    registerScreen(QStringLiteral("Form99d3"), [] { return new Form99d3; });
     registerScreen(QStringLiteral("Form100Trova"), [] { return new Form100Trova; });
     registerScreen(QStringLiteral("Form100Ricon"), [] { return new Form100Ricon; });
     registerScreen(QStringLiteral("Form100"), [] { return new Form100; });

@@ -26,8 +26,9 @@ constexpr SubMenuEntry kGraphicEntries[] = {
     {"Command20", 3255, 2880, "addizioni  con il cambio", "Form99c"},
     {"Command17", 3255, 3480, "addizioni con e senza cambio", "Form99c2"},
     {"Command9", 3255, 4080, "sottrazioni  senza cambio", "Form99d1"},
-    {"Command25", 3255, 4680, "sottrazioni   con il cambio", "Form99d"},
-    {"Command16", 3255, 5280, "sottrazioni con  e senza cambio", "Form99d3"},
+    // Form99d3 always borrows, Form99d only sometimes: each opens from the caption it fits.
+    {"Command25", 3255, 4680, "sottrazioni   con il cambio", "Form99d3"},
+    {"Command16", 3255, 5280, "sottrazioni con  e senza cambio", "Form99d"},
     {"Command13", 3255, 6480, "senza decine fisse", "FormGradi20bis"},
     {"Command6", 6360, 480, "trova il numero", "Form100Trova"},
     {"Command7", 6360, 1080, "Riconosci il numero", "Form100Ricon"},

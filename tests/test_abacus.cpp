@@ -1,0 +1,814 @@
+#include "TestSupport.h"
+
+#include "app/AppState.h"
+#include "app/ExerciseFrame.h"
+#include "app/Numerals.h"
+#include "graphic/AbacusDrawing.h"
+#include "graphic/AbacusNumbers.h"
+#include "graphic/AbacusQuestions.h"
+#include "graphic/AbacusSum.h"
+#include "ui/ControlText.h"
+#include "ui/Controls.h"
+#include "ui/Screen.h"
+#include "words/NumberToWords.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+using Draws = QList<double>;
+
+enum class Regroup { None, Never, Always, Either };
+
+ExerciseFrame* open(const QString& name)
+{
+    return qobject_cast<ExerciseFrame*>(openTestScreen(name));
+}
+
+QStringView beadsOf(Wire wire)
+{
+    return wire == Wire::Tens ? u"pal_da" : u"pal_u";
+}
+
+// Which beads of a wire are shown, lowest first: "1110000..."
+QString shownBeads(Screen* screen, Wire wire)
+{
+    QString marks;
+    for (int i = 0; auto* bead = screen->get<ShapeControl>(beadsOf(wire), i); ++i)
+        marks += bead->isVisible() ? '1' : '0';
+    return marks;
+}
+
+// The beads shown on a wire when they are its lowest ones, as they must be; -1 otherwise.
+int beadCount(Screen* screen, Wire wire)
+{
+    const QString marks = shownBeads(screen, wire);
+    const int count = static_cast<int>(marks.count('1'));
+    return marks.startsWith(QString(count, '1')) ? count : -1;
+}
+
+bool isSubtraction(Screen* screen)
+{
+    return screen->control(u"Command1") != nullptr;
+}
+
+// The beads put on as a hand would: presses of the left button on Bot_da and Bot_u, or clicks of
+// "+ da" and "+ u" on the subtraction screens.
+void putOn(Screen* screen, Wire wire, int beads)
+{
+    auto* button = screen->get<QWidget>(wire == Wire::Tens ? u"Bot_da" : u"Bot_u");
+    for (int i = 0; i < beads; ++i) {
+        if (isSubtraction(screen))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            QTest::mousePress(button, Qt::LeftButton);
+    }
+}
+
+void putOn(Screen* screen, int tens, int units)
+{
+    putOn(screen, Wire::Tens, tens);
+    putOn(screen, Wire::Units, units);
+}
+
+// Beads shown on both wires, for comparing whole pictures: "110000000 111110000000000000000"
+QString picture(Screen* screen)
+{
+    return shownBeads(screen, Wire::Tens) + ' ' + shownBeads(screen, Wire::Units);
+}
+
+QString marks(int ones, int zeros)
+{
+    return QString(ones, '1') + QString(zeros, '0');
+}
+
+QRectF pixels(const QWidget* widget)
+{
+    return QRectF(widget->geometry());
+}
+
+// The events of a wire button: L, M, R mouse presses; the keys Space, +, -, Backspace, Delete;
+// C a click.
+void act(QWidget* button, const QString& event)
+{
+    if (event == "L")
+        QTest::mousePress(button, Qt::LeftButton);
+    else if (event == "M")
+        QTest::mousePress(button, Qt::MiddleButton);
+    else if (event == "R")
+        QTest::mousePress(button, Qt::RightButton);
+    else if (event == "C")
+        QTest::mouseClick(button, Qt::LeftButton);
+    else if (event == "Space")
+        QTest::keyClick(button, Qt::Key_Space);
+    else if (event == "+")
+        QTest::keyClick(button, Qt::Key_Plus, Qt::NoModifier);
+    else if (event == "-")
+        QTest::keyClick(button, Qt::Key_Minus);
+    else if (event == "Backspace")
+        QTest::keyClick(button, Qt::Key_Backspace);
+    else if (event == "Delete")
+        QTest::keyClick(button, Qt::Key_Delete);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Regroup)
+Q_DECLARE_METATYPE(Wire)
+
+class TestAbacus : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void questionsShown_data();
+    void questionsShown();
+    void largestNumberChoice_data();
+    void largestNumberChoice();
+    void wireSteps_data();
+    void wireSteps();
+    void buildAndConfirm();
+    void typedReadings_data();
+    void typedReadings();
+    void typedSums_data();
+    void typedSums();
+    void beadsFollowTheFitting_data();
+    void beadsFollowTheFitting();
+    void exchange_data();
+    void exchange();
+    void exchangeRefused_data();
+    void exchangeRefused();
+    void inputDuringAnExchangeIsIgnored_data();
+    void inputDuringAnExchangeIsIgnored();
+    void leavingDuringAnExchange_data();
+    void leavingDuringAnExchange();
+    void menuEntriesOpenTheirSubtractions();
+};
+
+void TestAbacus::questionsShown_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("maxNumber");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+    QTest::addColumn<Regroup>("regroup");
+
+    QTest::newRow("Form99a") << "Form99a" << 99 << 1 << 99 << Regroup::None;
+    QTest::newRow("Form99a within 19") << "Form99a" << 19 << 1 << 19 << Regroup::None;
+    QTest::newRow("Form99b") << "Form99b" << 99 << 0 << 98 << Regroup::None;
+    QTest::newRow("Form99b within 19") << "Form99b" << 19 << 0 << 18 << Regroup::None;
+    QTest::newRow("Form99b1") << "Form99b1" << 99 << 0 << 98 << Regroup::None;
+    // The arithmetic screens work within 99, whatever was chosen before.
+    QTest::newRow("Form99c1") << "Form99c1" << 39 << 9 << 99 << Regroup::Never;
+    QTest::newRow("Form99c") << "Form99c" << 39 << 10 << 98 << Regroup::Always;
+    QTest::newRow("Form99c2") << "Form99c2" << 39 << 10 << 98 << Regroup::Either;
+    QTest::newRow("Form99d1") << "Form99d1" << 39 << 2 << 99 << Regroup::Never;
+    QTest::newRow("Form99d") << "Form99d" << 39 << 10 << 98 << Regroup::Either;
+    QTest::newRow("Form99d3") << "Form99d3" << 39 << 10 << 98 << Regroup::Always;
+}
+
+// Many questions on the real screen: what is asked stays in range and is what the screen shows.
+void TestAbacus::questionsShown()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, maxNumber);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    QFETCH(Regroup, regroup);
+    TestEnvironment env;
+    AppState& state = appState();
+    state.MaxNumber = static_cast<std::int16_t>(maxNumber);
+    state.WordsLanguage = QStringLiteral("1");
+    ExerciseFrame* s = open(screen);
+    QVERIFY(s);
+    const bool arithmetic = regroup != Regroup::None;
+    if (arithmetic)
+        QCOMPARE(state.MaxNumber, std::int16_t(99));
+    QSet<int> asked;
+    QSet<bool> regrouped;
+    // Enough questions to meet the rare ends too (a carrying sum of 98 comes once in 400).
+    for (int i = 0; i < 2500; ++i) {
+        s->NewQuestion();
+        const int number = arithmetic ? state.Whole : state.CurrentNumber;
+        const QString what =
+            QStringLiteral("%1 %2 %3").arg(number).arg(state.FirstPart).arg(state.SecondPart);
+        QVERIFY2(number >= lowest && number <= highest, qPrintable(what));
+        asked << number;
+        const QString shown = captionOf(s, u"EtichettaNumero");
+        if (screen == "Form99a") {
+            QCOMPARE(shown, NumberInCapitals(number, 1));
+        } else if (!arithmetic) {
+            // The number read from the beads; 0 is an empty abacus.
+            QCOMPARE(beadCount(s, Wire::Tens), number / 10);
+            QCOMPARE(beadCount(s, Wire::Units), number % 10);
+            QVERIFY(s->answerBox()->text().isEmpty());
+        }
+        if (!arithmetic)
+            continue;
+        const AbacusQuestion q = {state.Whole, state.FirstPart, state.SecondPart};
+        QCOMPARE(q.firstPart + q.secondPart, q.whole);
+        const bool addition = screen.startsWith("Form99c");
+        QCOMPARE(shown,
+                 addition ? SpacedNumeral(q.secondPart) + " + " + SpacedNumeral(q.firstPart) + " = "
+                          : SpacedNumeral(q.whole) + " - " + SpacedNumeral(q.firstPart) + " = ");
+        QVERIFY2(q.firstPart > 0 && q.secondPart > 0, qPrintable(what));
+        if (q.whole == 10)
+            QVERIFY2(q.firstPart == 5, qPrintable(what));
+        const bool r = addition ? carries(q) : borrows(q);
+        if (regroup != Regroup::Either)
+            QVERIFY2(r == (regroup == Regroup::Always), qPrintable(what));
+        regrouped << r;
+        QCOMPARE(beadCount(s, Wire::Tens) + beadCount(s, Wire::Units), 0);
+        // The answer box stands right after the written operation.
+        const QRect label = s->get<QWidget>(u"EtichettaNumero")->geometry();
+        QVERIFY(qAbs(s->answerBox()->geometry().left() - (label.right() + 1)) <= 1);
+    }
+    QVERIFY(asked.contains(lowest));
+    QVERIFY(asked.contains(highest));
+    if (regroup == Regroup::Either)
+        QCOMPARE(regrouped.size(), 2);
+}
+
+void TestAbacus::largestNumberChoice_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("highest");
+    QTest::newRow("Form99a") << "Form99a" << 19;
+    QTest::newRow("Form99b") << "Form99b" << 18;
+    QTest::newRow("Form99b1") << "Form99b1" << 18;
+}
+
+void TestAbacus::largestNumberChoice()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, highest);
+    TestEnvironment env;
+    appState().MaxNumber = 99;
+    ExerciseFrame* s = open(screen);
+    QVERIFY(s);
+    auto* frame = s->get<QWidget>(u"CorniceNumeroMassimo");
+    triggerMenu(s, u"mnuMassimo");
+    QVERIFY(frame->isVisible());
+    env.random().push({0.0, 0.99999});
+    clickButton(s, u"OpzioneNumeroMassimo", 0);
+    QCOMPARE(appState().MaxNumber, std::int16_t(19));
+    QCOMPARE(int(appState().CurrentNumber), highest);
+    QVERIFY(!frame->isVisible());
+    if (screen == "Form99a")
+        return;
+    // A right answer locks the box; a new largest number shows a new number and leaves it locked.
+    typeAnswer(s->answerBox(),
+               screen == "Form99b" ? QString::number(highest) : NumberInCapitals(highest, 1));
+    QCOMPARE(appState().CorrectCount, std::int16_t(1));
+    triggerMenu(s, u"mnuMassimo");
+    env.random().push({0.0, 0.0});
+    clickButton(s, u"OpzioneNumeroMassimo", 8);
+    QCOMPARE(appState().MaxNumber, std::int16_t(99));
+    QCOMPARE(int(appState().CurrentNumber), 0);
+    QVERIFY(!s->answerBox()->isEnabled());
+    clickButton(s, u"BottoneAvanti");
+    QVERIFY(s->answerBox()->isEnabled());
+}
+
+void TestAbacus::wireSteps_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Wire>("wire");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<int>("beads");
+
+    const QStringList ten = QString("L L L L L L L L L L").split(' ');
+    QTest::newRow("tenth left click") << "Form99a"
+                                      << "Bot_da" << Wire::Tens << ten << 9;
+    QTest::newRow("right click on an empty wire")
+        << "Form99a"
+        << "Bot_u" << Wire::Units << QStringList{"R"} << 0;
+    QTest::newRow("middle click takes one off")
+        << "Form99a"
+        << "Bot_u" << Wire::Units << QStringList{"L", "L", "L", "M"} << 2;
+    QTest::newRow("right click takes one off")
+        << "Form99c1"
+        << "Bot_da" << Wire::Tens << QStringList{"L", "L", "R"} << 1;
+    QTest::newRow("nine units without the exchange") << "Form99c1"
+                                                     << "Bot_u" << Wire::Units << ten << 9;
+    QTest::newRow("twentieth left click on the units") << "Form99c"
+                                                       << "Bot_u" << Wire::Units << ten + ten << 19;
+    QTest::newRow("keys put on and take off")
+        << "Form99a"
+        << "Bot_u" << Wire::Units
+        << QStringList{"Space", "+", "+", "Space", "Backspace", "-", "Delete", "Space"} << 2;
+    QTest::newRow("keys on an empty wire")
+        << "Form99c2"
+        << "Bot_da" << Wire::Tens << QStringList{"-", "Backspace", "+"} << 1;
+    QTest::newRow("+ u stops at 19")
+        << "Form99d"
+        << "Bot_u" << Wire::Units << QString(20, 'C').split("", Qt::SkipEmptyParts) << 19;
+    QTest::newRow("+ u stops at 9 without the exchange")
+        << "Form99d1"
+        << "Bot_u" << Wire::Units << QString(10, 'C').split("", Qt::SkipEmptyParts) << 9;
+    QTest::newRow("- da on an empty wire") << "Form99d3"
+                                           << "Command1" << Wire::Tens << QStringList{"C"} << 0;
+    QTest::newRow("- u after + u")
+        << "Form99d1"
+        << "Command2" << Wire::Units << QStringList{"C"} << 2; // after three "+ u" below
+}
+
+void TestAbacus::wireSteps()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, button);
+    QFETCH(Wire, wire);
+    QFETCH(QStringList, events);
+    QFETCH(int, beads);
+    TestEnvironment env;
+    appState().MaxNumber = 99;
+    ExerciseFrame* s = open(screen);
+    QVERIFY(s);
+    if (button == "Command2")
+        putOn(s, Wire::Units, 3);
+    auto* target = s->get<QWidget>(button);
+    target->setFocus();
+    for (const QString& event : std::as_const(events))
+        act(target, event);
+    QCOMPARE(beadCount(s, wire), beads);
+    const Wire other = wire == Wire::Tens ? Wire::Units : Wire::Tens;
+    QCOMPARE(beadCount(s, other), 0);
+    QCOMPARE(appState().WrongCount, std::int16_t(0));
+}
+
+void TestAbacus::buildAndConfirm()
+{
+    TestEnvironment env;
+    appState().MaxNumber = 99;
+    appState().WordsLanguage = QStringLiteral("1");
+    env.random().push({0.0, drawFor(22, 99)});
+    ExerciseFrame* s = open(QStringLiteral("Form99a"));
+    QVERIFY(s);
+    QCOMPARE(captionOf(s, u"EtichettaNumero"), NumberInCapitals(23, 1));
+    auto* confirm = s->get<QWidget>(u"BottoneConferma");
+
+    clickButton(s, u"BottoneConferma"); // empty wires
+    QCOMPARE(appState().WrongCount, std::int16_t(1));
+    QVERIFY(s->get<QWidget>(u"ComandoIconaNo")->isVisible());
+    putOn(s, 3, 2);
+    clickButton(s, u"BottoneConferma");
+    QCOMPARE(appState().WrongCount, std::int16_t(2));
+    // Mended: one ten less and one more unit.
+    QTest::mousePress(s->get<QWidget>(u"Bot_da"), Qt::RightButton);
+    putOn(s, Wire::Units, 1);
+    clickButton(s, u"BottoneConferma");
+    QCOMPARE(appState().CorrectCount, std::int16_t(1));
+    QVERIFY(!confirm->isEnabled());
+    QVERIFY(s->nextButton()->isEnabled());
+    QCOMPARE(picture(s), marks(2, 7) + ' ' + marks(3, 6));
+
+    // The choice of digits asks a new number at once and leaves the buttons as they were.
+    env.random().push({0.0, drawFor(6, 99)});
+    triggerMenu(s, u"MenuCifre");
+    QCOMPARE(captionOf(s, u"EtichettaNumero"), QStringLiteral("     7"));
+    QCOMPARE(picture(s), marks(0, 9) + ' ' + marks(0, 9));
+    QVERIFY(!confirm->isEnabled());
+    env.random().push({0.0, drawFor(40, 99)});
+    clickButton(s, u"BottoneAvanti");
+    QVERIFY(confirm->isEnabled());
+    QVERIFY(!s->nextButton()->isEnabled());
+    QCOMPARE(captionOf(s, u"EtichettaNumero"), QStringLiteral("     41"));
+    putOn(s, 4, 4);
+    clickButton(s, u"Bot_ricomincia");
+    QCOMPARE(picture(s), marks(0, 9) + ' ' + marks(0, 9));
+    QCOMPARE(int(appState().CurrentNumber), 41);
+    env.random().push({0.0, drawFor(98, 99)});
+    triggerMenu(s, u"MenuParole");
+    QCOMPARE(captionOf(s, u"EtichettaNumero"), NumberInCapitals(99, 1));
+}
+
+void TestAbacus::typedReadings_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("right");
+
+    QTest::newRow("comma ends the number") << "Form99b"
+                                           << "1" << 7 << "7,"
+                                           << "7," << true;
+    QTest::newRow("a lone comma is 0") << "Form99b"
+                                       << "1" << 0 << ","
+                                       << "," << true;
+    QTest::newRow("letters dropped") << "Form99b"
+                                     << "1" << 45 << "x4y5"
+                                     << "45" << true;
+    QTest::newRow("no fifth character") << "Form99b"
+                                        << "1" << 12 << "12345"
+                                        << "1234" << false;
+    QTest::newRow("blanks around the words") << "Form99b1"
+                                             << "1" << 21 << "  ventuno "
+                                             << "  VENTUNO " << true;
+    QTest::newRow("zero") << "Form99b1"
+                          << "2" << 0 << "zero"
+                          << "ZERO" << true;
+    QTest::newRow("doubled blank inside") << "Form99b1"
+                                          << "6" << 21 << "njezet  e nje"
+                                          << "NJEZET  E NJE" << false;
+    // Longer than twenty letters: the box takes the longest words of the language.
+    const QString longest = NumberInCapitals(66, 6);
+    QVERIFY(longest.size() > 20);
+    QTest::newRow("longest Albanian words") << "Form99b1"
+                                            << "6" << 66 << longest << longest << true;
+}
+
+void TestAbacus::typedReadings()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, words);
+    QFETCH(int, number);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, right);
+    TestEnvironment env;
+    appState().MaxNumber = 99;
+    appState().WordsLanguage = words;
+    env.random().push({0.0, drawFor(number, 99)});
+    ExerciseFrame* s = open(screen);
+    QVERIFY(s);
+    QCOMPARE(int(appState().CurrentNumber), number);
+    TextBoxControl* box = s->answerBox();
+    QCOMPARE(s->focusWidget(), box);
+    typeAnswer(box, typed);
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(appState().CorrectCount, std::int16_t(right));
+    QCOMPARE(appState().WrongCount, std::int16_t(!right));
+    QCOMPARE(box->isEnabled(), !right);
+    QCOMPARE(s->focusWidget(), right ? static_cast<QWidget*>(s->nextButton()) : box);
+}
+
+void TestAbacus::typedSums_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("right");
+
+    // Both ask for 12: 5 + 7 and 22 - 10.
+    QTest::newRow("addition: leading zero") << "Form99c2"
+                                            << "012"
+                                            << "012" << true;
+    QTest::newRow("addition: zero fraction") << "Form99c2"
+                                             << "12.0"
+                                             << "12.0" << true;
+    QTest::newRow("addition: letters first") << "Form99c2"
+                                             << "a12"
+                                             << "a12" << false;
+    QTest::newRow("addition: blank first") << "Form99c2"
+                                           << " 12"
+                                           << " 12" << true;
+    QTest::newRow("subtraction: trailing point") << "Form99d"
+                                                 << "12."
+                                                 << "12." << true;
+    QTest::newRow("subtraction: comma ends") << "Form99d"
+                                             << "12,5"
+                                             << "12,5" << true;
+    QTest::newRow("subtraction: letters dropped") << "Form99d"
+                                                  << "a1b2"
+                                                  << "12" << true;
+    QTest::newRow("subtraction: wrong") << "Form99d"
+                                        << "13"
+                                        << "13" << false;
+}
+
+void TestAbacus::typedSums()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, right);
+    TestEnvironment env;
+    const bool addition = screen == "Form99c2";
+    // The background, then the whole and the part.
+    if (addition)
+        env.random().push({0.0, drawFor(2, 89), drawFor(0, 2)});
+    else
+        env.random().push({0.0, drawFor(12, 89), drawFor(7, 12)});
+    ExerciseFrame* s = open(screen);
+    QVERIFY(s);
+    QCOMPARE(captionOf(s, u"EtichettaNumero"),
+             QString::fromLatin1(addition ? " 5 +  7 = " : " 22 -  10 = "));
+    TextBoxControl* box = s->answerBox();
+    box->setFocus();
+    putOn(s, 1, 2);
+    typeAnswer(box, typed);
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(appState().CorrectCount, std::int16_t(right));
+    QCOMPARE(appState().WrongCount, std::int16_t(!right));
+    auto* restart = s->get<QWidget>(u"Bot_ricomincia");
+    if (!right) {
+        // "Ricomincia" empties the wires; the addition screens empty the box as well.
+        clickButton(s, u"Bot_ricomincia");
+        QCOMPARE(picture(s), marks(0, 9) + ' ' + marks(0, 19));
+        QCOMPARE(box->text(), addition ? QString() : shown);
+        return;
+    }
+    QVERIFY(!box->isEnabled());
+    QVERIFY(!restart->isEnabled());
+    QVERIFY(s->nextButton()->isEnabled());
+    QCOMPARE(s->focusWidget(), s->nextButton());
+    // The beads are only a working aid: they still move until "avanti".
+    putOn(s, 1, 1);
+    QCOMPARE(picture(s), marks(2, 7) + ' ' + marks(3, 16));
+    clickButton(s, u"BottoneAvanti");
+    QVERIFY(box->isEnabled());
+    QVERIFY(box->text().isEmpty());
+    QVERIFY(restart->isEnabled());
+    QVERIFY(!s->nextButton()->isEnabled());
+    QCOMPARE(picture(s), marks(0, 9) + ' ' + marks(0, 19));
+}
+
+void TestAbacus::beadsFollowTheFitting_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QSize>("display");
+    QTest::addColumn<QSize>("resized");
+    for (const char* screen : {"Form99a", "Form99b", "Form99b1", "Form99c1", "Form99c", "Form99c2",
+                               "Form99d1", "Form99d", "Form99d3"}) {
+        QTest::addRow("%s 800 x 600", screen) << screen << QSize(800, 600) << QSize(1920, 1080);
+        QTest::addRow("%s 1920 x 1080", screen) << screen << QSize(1920, 1080) << QSize(1024, 768);
+    }
+}
+
+// Every bead round, on its wire, tens and units beads side by side, the five mark at the top of
+// the fifth bead; on the reading screens nine beads fill the tens wire from end to end. After the
+// first fitting to the display and again after a later resize.
+void TestAbacus::beadsFollowTheFitting()
+{
+    QFETCH(QString, screen);
+    QFETCH(QSize, display);
+    QFETCH(QSize, resized);
+    TestEnvironment env;
+    setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
+    appState().MaxNumber = 99;
+    ExerciseFrame* s = open(screen);
+    QVERIFY(s);
+    AbacusDrawing* abacus = nullptr;
+    if (auto* numbers = qobject_cast<AbacusNumbers*>(s))
+        abacus = &numbers->abacus();
+    else if (auto* sum = qobject_cast<AbacusSum*>(s))
+        abacus = &sum->abacus();
+    QVERIFY(abacus);
+    abacus->show(9, abacus->capacity(Wire::Units));
+    const bool fillsWire = screen.startsWith("Form99a") || screen.startsWith("Form99b");
+
+    for (const QSize size : {display, resized}) {
+        if (size != display) {
+            s->setGeometry(QRect(QPoint(0, 0), size));
+            QCoreApplication::processEvents();
+            QCOMPARE(s->size(), size);
+        }
+        const QString where = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        const LineControl::Ends tensWire = s->get<LineControl>(u"FiloAbaco", 1)->ends();
+        const LineControl::Ends unitsWire = s->get<LineControl>(u"FiloAbaco", 2)->ends();
+        const QRect area = s->canvas()->rect();
+        for (int i = 0; i < 9; ++i) {
+            const QRectF ten = pixels(abacus->bead(Wire::Tens, i));
+            const QRectF unit = pixels(abacus->bead(Wire::Units, i));
+            for (const QRectF& bead : {ten, unit}) {
+                QVERIFY2(qAbs(bead.width() - bead.height()) <= 1, qPrintable(where));
+                QVERIFY2(area.contains(bead.toRect()), qPrintable(where));
+            }
+            QVERIFY2(qAbs(ten.center().x() - tensWire.x1 / kTwipsPerPixel) <= 1.5,
+                     qPrintable(where));
+            QVERIFY2(qAbs(unit.center().x() - unitsWire.x1 / kTwipsPerPixel) <= 1.5,
+                     qPrintable(where));
+            QCOMPARE(unit.top(), ten.top());
+            if (i > 0) // stacked without overlapping
+                QVERIFY2(ten.bottom() <= pixels(abacus->bead(Wire::Tens, i - 1)).top(),
+                         qPrintable(where));
+        }
+        const QRectF lowest = pixels(abacus->bead(Wire::Tens, 0));
+        const QRectF highest = pixels(abacus->bead(Wire::Tens, 8));
+        if (fillsWire) {
+            QVERIFY2(qAbs(lowest.bottom() + 1 - tensWire.y2 / kTwipsPerPixel) <= 1.5,
+                     qPrintable(where));
+            QVERIFY2(qAbs(highest.top() - tensWire.y1 / kTwipsPerPixel) <= 1.5, qPrintable(where));
+        }
+        const LineControl::Ends mark = s->get<LineControl>(u"Line1")->ends();
+        QVERIFY2(qAbs(mark.y1 / kTwipsPerPixel - pixels(abacus->bead(Wire::Units, 4)).top()) <= 1,
+                 qPrintable(where));
+        if (abacus->capacity(Wire::Units) == 19) {
+            // The tenth bead on the wire, the others in a column to its left at the same heights.
+            const QRectF tenth = pixels(abacus->bead(Wire::Units, 9));
+            QVERIFY2(qAbs(tenth.center().x() - unitsWire.x1 / kTwipsPerPixel) <= 1.5,
+                     qPrintable(where));
+            QVERIFY2(unitsWire.y1 / kTwipsPerPixel <= tenth.top(), qPrintable(where));
+            for (int i = 0; i < 9; ++i) {
+                const QRectF second = pixels(abacus->bead(Wire::Units, 10 + i));
+                const QRectF first = pixels(abacus->bead(Wire::Units, i));
+                QCOMPARE(second.top(), first.top());
+                QVERIFY2(second.right() < first.left(), qPrintable(where));
+                QVERIFY2(second.left() > lowest.right(), qPrintable(where));
+            }
+        }
+    }
+}
+
+void TestAbacus::exchange_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("tens");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("end");
+
+    // The ten top unit beads blink out, then the next tens bead flashes twice and stays.
+    QStringList adding;
+    for (int p = 1; p <= 9; ++p)
+        adding << marks(2, 7) + ' ' + marks(5, 0) + QString(10, p % 2 ? '0' : '1') + marks(0, 4);
+    for (int p = 1; p <= 4; ++p)
+        adding << marks(2, 0) + (p % 2 ? "1" : "0") + marks(0, 6) + ' ' + marks(5, 14);
+    const QString added = marks(3, 6) + ' ' + marks(5, 14);
+    QTest::newRow("Form99c: 2 tens and 15 units") << "Form99c" << 2 << 15 << adding << added;
+    QTest::newRow("Form99c2: 2 tens and 15 units") << "Form99c2" << 2 << 15 << adding << added;
+
+    // The top tens bead blinks out, then ten unit beads blink in above the two.
+    QStringList breaking;
+    for (int p = 1; p <= 9; ++p)
+        breaking << marks(2, 0) + (p % 2 ? "0" : "1") + marks(0, 6) + ' ' + marks(2, 17);
+    for (int p = 1; p <= 9; ++p)
+        breaking << marks(2, 7) + ' ' + marks(2, 0) + QString(10, p % 2 ? '1' : '0') + marks(0, 7);
+    const QString broken = marks(2, 7) + ' ' + marks(12, 7);
+    QTest::newRow("Form99d: 3 tens and 2 units") << "Form99d" << 3 << 2 << breaking << broken;
+    QTest::newRow("Form99d3: 3 tens and 2 units") << "Form99d3" << 3 << 2 << breaking << broken;
+}
+
+void TestAbacus::exchange()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, tens);
+    QFETCH(int, units);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, end);
+    TestEnvironment env;
+    ExerciseFrame* s = open(screen);
+    QVERIFY(s);
+    putOn(s, tens, units);
+    QStringList seen;
+    setPauseObserver([&] { seen << picture(s); });
+    const auto restore = qScopeGuard([] { setPauseObserver({}); });
+    clickButton(s, u"BottoneCambio");
+    QCOMPARE(seen, steps);
+    QCOMPARE(picture(s), end);
+    QCOMPARE(appState().WrongCount, std::int16_t(0));
+    QVERIFY(!s->isAnimating());
+    // Once per question.
+    auto* exchange = s->get<QWidget>(u"BottoneCambio");
+    QVERIFY(!exchange->isEnabled());
+    clickButton(s, u"Bot_ricomincia");
+    QVERIFY(exchange->isEnabled());
+}
+
+void TestAbacus::exchangeRefused_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("tens");
+    QTest::addColumn<int>("units");
+    QTest::newRow("nine unit beads") << "Form99c" << 2 << 9;
+    QTest::newRow("no free tens bead") << "Form99c2" << 9 << 12;
+    QTest::newRow("ten unit beads already") << "Form99d" << 3 << 10;
+    QTest::newRow("no tens bead") << "Form99d3" << 0 << 4;
+}
+
+void TestAbacus::exchangeRefused()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, tens);
+    QFETCH(int, units);
+    TestEnvironment env;
+    appState().SoundsOn = kTrue;
+    ExerciseFrame* s = open(screen);
+    QVERIFY(s);
+    putOn(s, tens, units);
+    const QString before = picture(s);
+    int pauses = 0;
+    setPauseObserver([&] { ++pauses; });
+    const auto restore = qScopeGuard([] { setPauseObserver({}); });
+    clickButton(s, u"BottoneCambio");
+    QCOMPARE(appState().WrongCount, std::int16_t(1));
+    QCOMPARE(captionOf(s, u"EtichettaErrati"), QStringLiteral(" 1"));
+    QVERIFY(s->get<QWidget>(u"ComandoIconaNo")->isVisible());
+    QCOMPARE(env.sound().played.size(), 1);
+    QCOMPARE(pauses, 0);
+    QCOMPARE(picture(s), before);
+    QVERIFY(s->get<QWidget>(u"BottoneCambio")->isEnabled());
+}
+
+void TestAbacus::inputDuringAnExchangeIsIgnored_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("tens");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("addition") << "Form99c" << 2 << 15 << marks(3, 6) + ' ' + marks(5, 14);
+    QTest::newRow("subtraction") << "Form99d" << 3 << 2 << marks(2, 7) + ' ' + marks(12, 7);
+}
+
+void TestAbacus::inputDuringAnExchangeIsIgnored()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, tens);
+    QFETCH(int, units);
+    QFETCH(QString, end);
+    TestEnvironment env;
+    ExerciseFrame* s = open(screen);
+    QVERIFY(s);
+    putOn(s, tens, units);
+    appState().CorrectCount = 2;
+    const QString question = captionOf(s, u"EtichettaNumero");
+    int pauses = 0;
+    setPauseObserver([&] {
+        ++pauses;
+        clickButton(s, u"Bot_ricomincia");
+        clickButton(s, u"BottoneCambio");
+        putOn(s, 1, 1);
+        QTest::mousePress(s->get<QWidget>(u"Bot_u"), Qt::RightButton);
+        typeAnswer(s->answerBox(), QString::number(appState().Whole));
+        // The menus still work.
+        if (pauses == 3)
+            triggerMenu(s, u"MenuAzzera");
+    });
+    const auto restore = qScopeGuard([] { setPauseObserver({}); });
+    clickButton(s, u"BottoneCambio");
+    QCOMPARE(pauses, isSubtraction(s) ? 18 : 13);
+    QCOMPARE(picture(s), end);
+    QVERIFY(s->answerBox()->text().isEmpty());
+    QCOMPARE(appState().CorrectCount, std::int16_t(0));
+    QCOMPARE(appState().WrongCount, std::int16_t(0));
+    QCOMPARE(captionOf(s, u"EtichettaNumero"), question);
+    // Afterwards the screen answers again.
+    setPauseObserver({});
+    clickButton(s, u"Bot_ricomincia");
+    QCOMPARE(picture(s), marks(0, 9) + ' ' + marks(0, 19));
+}
+
+void TestAbacus::leavingDuringAnExchange_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("tens");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<int>("leaveAt");
+    QTest::newRow("addition, units blinking") << "Form99c" << 2 << 15 << 3;
+    QTest::newRow("addition, tens bead flashing") << "Form99c2" << 2 << 15 << 11;
+    QTest::newRow("subtraction, tens bead blinking") << "Form99d" << 3 << 2 << 1;
+    QTest::newRow("subtraction, units blinking") << "Form99d3" << 3 << 2 << 17;
+}
+
+// "Esci" and Yes in the middle of an exchange: the animation stops at once, the graphic menu
+// opens and the screen goes away safely.
+void TestAbacus::leavingDuringAnExchange()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, tens);
+    QFETCH(int, units);
+    QFETCH(int, leaveAt);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    QPointer<ExerciseFrame> s = open(screen);
+    QVERIFY(s);
+    putOn(s, tens, units);
+    int pauses = 0;
+    setPauseObserver([&] {
+        if (++pauses == leaveAt) {
+            env.dialogs().answers.push_back(true);
+            triggerMenu(s, u"mnuEsci");
+        }
+    });
+    const auto restore = qScopeGuard([] { setPauseObserver({}); });
+    clickButton(s, u"BottoneCambio");
+    QCOMPARE(pauses, leaveAt);
+    QCOMPARE(shownScreen()->objectName(), QStringLiteral("FormMenuGrafici"));
+    QVERIFY(s.isNull());
+}
+
+void TestAbacus::menuEntriesOpenTheirSubtractions()
+{
+    TestEnvironment env;
+    env.useShippedLanguages();
+    Screen* menu = openTestScreen(QStringLiteral("FormMenuGrafici"));
+    QCOMPARE(captionOf(menu, u"Command25"), QStringLiteral("sottrazioni   con il cambio"));
+    clickButton(menu, u"Command25");
+    Screen* borrowing = shownScreen();
+    QCOMPARE(borrowing->objectName(), QStringLiteral("Form99d3"));
+    QVERIFY(borrows({appState().Whole, appState().FirstPart, appState().SecondPart}));
+    closeAllScreens();
+    menu = openTestScreen(QStringLiteral("FormMenuGrafici"));
+    QCOMPARE(captionOf(menu, u"Command16"), QStringLiteral("sottrazioni con  e senza cambio"));
+    clickButton(menu, u"Command16");
+    QCOMPARE(shownScreen()->objectName(), QStringLiteral("Form99d"));
+}
+
+QTEST_MAIN(TestAbacus)
+#include "test_abacus.moc"
