@@ -103,11 +103,8 @@ FormScri2::FormScri2() : ExerciseFrame(QStringLiteral("FormScri2"), 9510, 6510)
     // Twenty characters hold most answers but not all (Albanian words, hyphens between French
     // words, "SS" for "ß"): the box takes the longest answer accepted in the words language, so
     // every question can be answered in every accepted way.
-    const int language = wordsLanguageNumber(appState().WordsLanguage);
-    int longest = box->maxLength();
-    for (int n = 1; n <= 99; ++n)
-        longest = std::max(longest, longestWordsAnswer(n, language));
-    box->setMaxLength(longest);
+    box->setMaxLength(std::max(box->maxLength(), longestWordsAnswerBelow100(wordsLanguageNumber(
+                                                     appState().WordsLanguage))));
 }
 
 void FormScri2::NewQuestion()

@@ -9,6 +9,7 @@
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "words/NumberToWords.h"
+#include "words/WordsAnswer.h"
 
 #include <QAction>
 #include <QMenu>
@@ -103,11 +104,6 @@ int wordsLanguage()
 
 } // namespace
 
-bool wordsAnswerIsRight(const QString& typed, int number)
-{
-    return typed.trimmed() == NumberInCapitals(number, wordsLanguage());
-}
-
 AbacusNumbers::AbacusNumbers(const AbacusNumbersDesign& design)
     : ExerciseFrame(QString::fromLatin1(design.screen), design.width, design.height),
       design_(design)
@@ -189,11 +185,7 @@ void AbacusNumbers::buildAnswerBox()
     if (words) {
         // A few numbers have longer words than twenty letters (Albanian): the box takes the
         // longest, so every number shown can be answered.
-        int longest = box->maxLength();
-        for (int n = 0; n <= 99; ++n)
-            longest =
-                std::max(longest, static_cast<int>(NumberInCapitals(n, wordsLanguage()).size()));
-        box->setMaxLength(longest);
+        box->setMaxLength(std::max(box->maxLength(), longestWordsAnswerBelow100(wordsLanguage())));
     }
 }
 
@@ -255,8 +247,9 @@ void AbacusNumbers::checkTyped()
 {
     const QString typed = answerBox()->text();
     const int number = appState().CurrentNumber;
-    const bool right = design_.task == AbacusTask::ReadWords ? wordsAnswerIsRight(typed, number)
-                                                             : LeadingNumber(typed) == number;
+    const bool right = design_.task == AbacusTask::ReadWords
+                           ? wordsAnswerMatches(typed, number, wordsLanguage())
+                           : LeadingNumber(typed) == number;
     if (right)
         AcceptAnswer();
     else

@@ -51,6 +51,3 @@ class Form99b1 final : public AbacusNumbers {
 public:
     Form99b1();
 };
-
-// The typed words are right: the number's words in capitals, blanks around them aside.
-bool wordsAnswerIsRight(const QString& typed, int number);

@@ -55,6 +55,14 @@ bool wordsAnswerMatches(const QString& typed, long long number, int language)
     return at == answer.size();
 }
 
+int longestWordsAnswerBelow100(int language)
+{
+    int longest = 0;
+    for (int n = 0; n <= 99; ++n)
+        longest = std::max(longest, longestWordsAnswer(n, language));
+    return longest;
+}
+
 int longestWordsAnswer(long long number, int language)
 {
     const QStringList words = NumberWordsApart(number, language);

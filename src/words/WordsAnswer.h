@@ -17,3 +17,5 @@ bool wordsAnswerMatches(const QString& typed, long long number, int language);
 // The length of the longest answer that wordsAnswerMatches accepts for the number, after
 // trimming: the room an answer box needs. 0 for a value without words.
 int longestWordsAnswer(long long number, int language);
+// The room an answer box in words needs for every number from 0 to 99.
+int longestWordsAnswerBelow100(int language);
