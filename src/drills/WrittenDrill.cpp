@@ -101,11 +101,9 @@ FormScri2::FormScri2() : ExerciseFrame(QStringLiteral("FormScri2"), 9510, 6510)
     useAnswerBox(box, UppercaseKeyFilter, [this] { checkAnswer(); });
     // Twenty characters hold every answer but a few Albanian ones (up to 23): the box takes
     // the longest answer of the words language, so every question can be answered.
-    const int language = wordsLanguageNumber(appState().WordsLanguage);
-    int longest = box->maxLength();
-    for (int n = 1; n <= 99; ++n)
-        longest = std::max(longest, static_cast<int>(NumberInCapitals(n, language).size()));
-    box->setMaxLength(longest);
+    box->setMaxLength(
+        std::max(box->maxLength(),
+                 longestNumberInCapitals(99, wordsLanguageNumber(appState().WordsLanguage))));
 }
 
 void FormScri2::NewQuestion()

@@ -238,3 +238,11 @@ QString NumberInCapitals(long long value, int language)
         c = c.toUpper();
     return words;
 }
+
+int longestNumberInCapitals(int last, int language)
+{
+    qsizetype longest = 0;
+    for (int n = 1; n <= last; ++n)
+        longest = std::max(longest, NumberInCapitals(n, language).size());
+    return static_cast<int>(longest);
+}

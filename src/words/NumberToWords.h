@@ -13,6 +13,9 @@ QString NumberToWords(const QString& value, int language);
 // The words as the screens show and expect them: each letter turned into its capital on its
 // own, so "ß" stays one letter (a child types it as it is) instead of becoming "SS".
 QString NumberInCapitals(long long value, int language);
+// The length of the longest words in capitals of the numbers 1 to last: an answer box that
+// takes this many characters can hold every answer.
+int longestNumberInCapitals(int last, int language);
 
 // Turns WordsLanguage ("1".."6") into a language number; anything else gives 1.
 int wordsLanguageNumber(const QString& wordsLanguage);
