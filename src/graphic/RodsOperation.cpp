@@ -28,8 +28,8 @@ void buildOperation(Screen& screen, double left, double top, double boxLeft)
 
 QString operationCaption(int first, char sign, int second)
 {
-    return SpacedNumeral(first) + QLatin1Char(' ') + QLatin1Char(sign) + SpacedNumeral(second) +
-           QStringLiteral(" = ");
+    return SpacedNumeral(first) + QLatin1Char(' ') + QLatin1Char(sign) + QLatin1Char(' ') +
+           SpacedNumeral(second) + QStringLiteral(" = ");
 }
 
 void placeAnswerAfterOperation(Screen& screen, bool matchHeight)

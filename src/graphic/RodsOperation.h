@@ -7,7 +7,7 @@ class Screen;
 // The operation written at the top of the addition and subtraction screens: EtNumero sizes
 // itself to its text and the answer box Risultato stands right after it.
 void buildOperation(Screen& screen, double left, double top, double boxLeft);
-// "a + b = " or "a - b = ", each number with its leading blank.
+// " a +  b = " or " a -  b = ": the numbers with their leading blank joined by " + " or " - ".
 QString operationCaption(int first, char sign, int second);
 // Moves Risultato to the end of EtNumero, as tall as it when matchHeight.
 void placeAnswerAfterOperation(Screen& screen, bool matchHeight);
