@@ -1,3 +1,4 @@
+#include "RodsDraws.h"
 #include "TestSupport.h"
 
 #include "app/AppState.h"
@@ -28,21 +29,6 @@ void push(TestEnvironment& env, const Draws& draws)
 {
     for (double r : draws)
         env.random().push(r);
-}
-
-// A whole and a part without an exchange: a, b, then c, d.
-Draws withoutExchange(int whole, int part)
-{
-    const int a = whole / 10;
-    const int b = whole % 10;
-    return {drawFor(a, 10), drawFor(b, 10), a > 0 ? drawFor(part / 10, a) : 0.0,
-            b > 0 ? drawFor(part % 10, b) : 0.0};
-}
-
-// A whole from 20 and a part from 5.
-Draws fromTwenty(int whole, int part)
-{
-    return {drawFor(whole - 20, 79), drawFor(part - 5, whole - 10)};
 }
 
 // The draws of the screen's question: the number to build or read, or its operation.

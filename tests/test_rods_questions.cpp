@@ -1,28 +1,10 @@
+#include "RodsDraws.h"
 #include "TestSupport.h"
 #include "graphic/RodsQuestions.h"
 
 #include <QTest>
 
-namespace {
-
 using Draws = QList<double>;
-
-// The draws of a whole and a part without an exchange: a, b, then c, d.
-Draws withoutExchange(int whole, int part)
-{
-    const int a = whole / 10;
-    const int b = whole % 10;
-    return {drawFor(a, 10), drawFor(b, 10), a > 0 ? drawFor(part / 10, a) : 0.0,
-            b > 0 ? drawFor(part % 10, b) : 0.0};
-}
-
-// The draws of a whole from 20 and a part from 5.
-Draws fromTwenty(int whole, int part)
-{
-    return {drawFor(whole - 20, 79), drawFor(part - 5, whole - 10)};
-}
-
-} // namespace
 
 Q_DECLARE_METATYPE(ExchangeRule)
 

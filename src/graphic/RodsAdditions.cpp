@@ -1,6 +1,5 @@
 #include "graphic/RodsAdditions.h"
 
-#include "app/AppState.h"
 #include "app/Feedback.h"
 #include "app/LeadingNumber.h"
 #include "graphic/RodsHints.h"
@@ -91,12 +90,6 @@ bool hasExchange(const AdditionDesign& design)
     return design.rule != ExchangeRule::Never;
 }
 
-void setShown(const std::vector<ShapeControl*>& shapes, bool shown)
-{
-    for (ShapeControl* shape : shapes)
-        shape->setVisible(shown);
-}
-
 } // namespace
 
 RodsAdditions::RodsAdditions(const AdditionDesign& design)
@@ -182,15 +175,9 @@ void RodsAdditions::NewQuestion()
     hideDrawings();
     question_ = drawAddition(design_.rule);
     CarryExercise = question_.carry;
-    if (design_.keepsNumbersInAppState) {
-        AppState& state = appState();
-        state.Whole = static_cast<std::int16_t>(question_.sum);
-        state.SecondPart = static_cast<std::int16_t>(question_.left);
-        state.FirstPart = static_cast<std::int16_t>(question_.right);
-    }
-    get<LabelControl>(u"EtNumero")
-        ->setCaption(operationCaption(question_.left, '+', question_.right));
-    placeAnswerAfterOperation(*this, false);
+    if (design_.keepsNumbersInAppState)
+        storeOperation(question_.sum, question_.left);
+    showOperation(*this, question_.left, '+', question_.right, false);
     clearAnswerBox();
 }
 
@@ -221,27 +208,13 @@ void RodsAdditions::exchange()
     // All the units above and as many below as make ten.
     std::vector<ShapeControl*> ten(upper_.units().begin(), upper_.units().begin() + UnitsShown1);
     ten.insert(ten.end(), lower_.units().begin(), lower_.units().begin() + (10 - UnitsShown1));
-    auto* carried = get<QWidget>(u"DecinaCambio");
+    auto* carried = get<ShapeControl>(u"DecinaCambio");
     Animation animation(this);
+    const auto pause = [&animation] { return animation.pause(); };
+    // Hidden, then shown and hidden five times; the carried rod shown and hidden three times.
     setShown(ten, false);
-    if (!animation.pause())
+    if (!pause() || !blink(ten, 10, pause) || !blink({carried}, 6, pause))
         return;
-    for (int i = 0; i < 5; ++i) {
-        setShown(ten, true);
-        if (!animation.pause())
-            return;
-        setShown(ten, false);
-        if (!animation.pause())
-            return;
-    }
-    for (int i = 0; i < 3; ++i) {
-        carried->show();
-        if (!animation.pause())
-            return;
-        carried->hide();
-        if (!animation.pause())
-            return;
-    }
     carried->show();
     CarryDone = true;
 }

@@ -123,6 +123,23 @@ void addCounted(const std::vector<ShapeControl*>& shapes, std::int16_t& count)
     ++count;
 }
 
+void setShown(const std::vector<ShapeControl*>& shapes, bool shown)
+{
+    for (ShapeControl* shape : shapes)
+        shape->setVisible(shown);
+}
+
+bool blink(const std::vector<ShapeControl*>& shapes, int flips, const std::function<bool()>& pause)
+{
+    for (int i = 0; i < flips; ++i) {
+        for (ShapeControl* shape : shapes)
+            shape->setVisible(shape->isHidden());
+        if (!pause())
+            return false;
+    }
+    return true;
+}
+
 void buildAreaFrame(Screen& screen, const char* name, const TwipsRect& area)
 {
     const double right = area.left + area.width;

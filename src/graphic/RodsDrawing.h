@@ -3,6 +3,7 @@
 #include "ui/Twips.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -58,6 +59,11 @@ private:
 // "Decine" or "Unità" of the building screens: element count of the shapes is shown and
 // counted, unless nine are counted already.
 void addCounted(const std::vector<ShapeControl*>& shapes, std::int16_t& count);
+
+void setShown(const std::vector<ShapeControl*>& shapes, bool shown);
+// An exchange's blinking: the visibility of each shape flipped, then a pause, flips times.
+// False as soon as a pause says the screen has gone: nothing may be touched then.
+bool blink(const std::vector<ShapeControl*>& shapes, int flips, const std::function<bool()>& pause);
 
 // The four lines that frame a drawing area, Name(0..3).
 void buildAreaFrame(Screen& screen, const char* name, const TwipsRect& area);

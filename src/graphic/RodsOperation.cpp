@@ -1,5 +1,6 @@
 #include "graphic/RodsOperation.h"
 
+#include "app/AppState.h"
 #include "app/Numerals.h"
 #include "ui/ControlDesign.h"
 #include "ui/Controls.h"
@@ -30,6 +31,20 @@ QString operationCaption(int first, char sign, int second)
 {
     return SpacedNumeral(first) + QLatin1Char(' ') + QLatin1Char(sign) + QLatin1Char(' ') +
            SpacedNumeral(second) + QStringLiteral(" = ");
+}
+
+void showOperation(Screen& screen, int first, char sign, int second, bool matchHeight)
+{
+    screen.get<LabelControl>(u"EtNumero")->setCaption(operationCaption(first, sign, second));
+    placeAnswerAfterOperation(screen, matchHeight);
+}
+
+void storeOperation(int whole, int part)
+{
+    AppState& state = appState();
+    state.Whole = static_cast<std::int16_t>(whole);
+    state.SecondPart = static_cast<std::int16_t>(part);
+    state.FirstPart = static_cast<std::int16_t>(whole - part);
 }
 
 void placeAnswerAfterOperation(Screen& screen, bool matchHeight)

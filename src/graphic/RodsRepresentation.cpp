@@ -71,33 +71,30 @@ constexpr ControlDesign kBuildControls[] = {
     button("BottoneConferma", "Conferma", 5040, -1),
 };
 
-constexpr ControlDesign kDigitsControls[] = {
-    {.kind = ControlKind::Label,
-     .name = "Label3",
-     .caption = "Scrivi il numero in cifre",
-     .font = arial(12),
-     .place = {6090, 2835, 3405, 375}},
-    {.kind = ControlKind::TextBox,
-     .name = "Text1",
-     .font = arial(26.25),
-     .place = {5880, 3240, 3615, 1035},
-     .align = Align::Centre,
-     .maxLength = 4},
-};
+// The instruction above the answer box of a drawing to read.
+constexpr ControlDesign instruction(const char* caption)
+{
+    return {.kind = ControlKind::Label,
+            .name = "Label3",
+            .caption = caption,
+            .font = arial(12),
+            .place = {6090, 2835, 3405, 375}};
+}
 
-constexpr ControlDesign kWordsControls[] = {
-    {.kind = ControlKind::Label,
-     .name = "Label3",
-     .caption = "Scrivi il numero in lettere",
-     .font = arial(12),
-     .place = {6090, 2835, 3405, 375}},
-    {.kind = ControlKind::TextBox,
-     .name = "Text1",
-     .font = arial(12),
-     .place = {5880, 3255, 3615, 1035},
-     .align = Align::Centre,
-     .maxLength = 20},
-};
+constexpr ControlDesign answerBoxRow(double points, double top, int maxLength)
+{
+    return {.kind = ControlKind::TextBox,
+            .name = "Text1",
+            .font = arial(points),
+            .place = {5880, top, 3615, 1035},
+            .align = Align::Centre,
+            .maxLength = maxLength};
+}
+
+constexpr ControlDesign kDigitsControls[] = {instruction("Scrivi il numero in cifre"),
+                                             answerBoxRow(26.25, 3240, 4)};
+constexpr ControlDesign kWordsControls[] = {instruction("Scrivi il numero in lettere"),
+                                            answerBoxRow(12, 3255, 20)};
 
 // clang-format off
 const RepresentationDesign k999x = {"Form999x", 8880, 7050, RodsAnswer::Built, drawingAt(210, 5250, 735),

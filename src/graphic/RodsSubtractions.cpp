@@ -1,6 +1,5 @@
 #include "graphic/RodsSubtractions.h"
 
-#include "app/AppState.h"
 #include "app/Feedback.h"
 #include "app/LeadingNumber.h"
 #include "app/TypingFilters.h"
@@ -158,13 +157,8 @@ void RodsSubtractions::NewQuestion()
     answerBox()->clear();
     hideDrawing();
     question_ = drawSubtraction(design_.rule);
-    AppState& state = appState();
-    state.Whole = static_cast<std::int16_t>(question_.minuend);
-    state.SecondPart = static_cast<std::int16_t>(question_.subtrahend);
-    state.FirstPart = static_cast<std::int16_t>(question_.difference);
-    get<LabelControl>(u"EtNumero")
-        ->setCaption(operationCaption(question_.minuend, '-', question_.subtrahend));
-    placeAnswerAfterOperation(*this, true);
+    storeOperation(question_.minuend, question_.subtrahend);
+    showOperation(*this, question_.minuend, '-', question_.subtrahend, true);
     clearAnswerBox();
 }
 
@@ -224,20 +218,14 @@ void RodsSubtractions::exchange()
         return;
     }
     ShapeControl* rod = drawing_.rods()[static_cast<std::size_t>(*last)];
-    const std::vector<ShapeControl*>& ten = strip_->units();
     Animation animation(this);
-    for (int i = 0; i < 9; ++i) {
-        rod->setVisible(rod->isHidden());
-        if (!animation.pause())
-            return;
-    }
+    const auto pause = [&animation] { return animation.pause(); };
+    // The rod blinks and goes, then the ten units blink and stay.
+    if (!blink({rod}, 9, pause))
+        return;
     rod->hide();
-    for (int i = 0; i < 9; ++i) {
-        for (ShapeControl* unit : ten)
-            unit->setVisible(unit->isHidden());
-        if (!animation.pause())
-            return;
-    }
+    if (!blink(strip_->units(), 9, pause))
+        return;
     strip_->show(0, 10);
     recount();
     setEnabledKeepingFocusOff(get<QWidget>(u"Cambio"), false);
