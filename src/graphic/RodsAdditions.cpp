@@ -42,6 +42,10 @@ constexpr HintRow kGraf2CarryHints[] = {
 constexpr HintRow kGraf1PlainHints[] = {{LeftDrawn, "0018"}, {RightDrawn, "0019"}, {SumTyped, "0025"}};
 constexpr HintRow kGraf2PlainHints[] = {{LeftDrawn, "0038"}, {RightDrawn, "0039"}, {SumTyped, "0040"}};
 
+// screen; size; draws; numbers in AppState; borders; upper and lower area; the first rod and unit
+// columns; the lower rods under the area's top; the add buttons' tops; hints with and without
+// an exchange; Enter in an empty box; score panel; avanti
+
 const AdditionDesign kGraf1 = {"FormGraf1", 11160, 7215, ExchangeRule::Never, false, true,
                                {240, 1920, 6000, 2040}, {240, 4800, 6000, 2160}, 360, 5400, 240,
                                {2280, 3120, 5160, 6000}, {}, kGraf1PlainHints,

@@ -96,6 +96,8 @@ constexpr ControlDesign kDigitsControls[] = {instruction("Scrivi il numero in ci
 constexpr ControlDesign kWordsControls[] = {instruction("Scrivi il numero in lettere"),
                                             answerBoxRow(12, 3255, 20)};
 
+// screen; size; answer; drawing's rods, units and first row; controls; answer box filter;
+// score panel; avanti
 // clang-format off
 const RepresentationDesign k999x = {"Form999x", 8880, 7050, RodsAnswer::Built, drawingAt(210, 5250, 735),
                                     kBuildControls, nullptr, {6315, 120, 2295, 2175}, {6480, 6000, 1905, 735}};

@@ -27,6 +27,9 @@ namespace {
 
 using enum ExerciseFrame::EmptyAnswer;
 
+// screen; size; draws; area; dividing line; the first rod and unit columns; EtNumero and
+// Risultato; the add buttons' left; Ricomincia; whether it empties the answer box; Enter in an
+// empty box; score panel; avanti
 // clang-format off
 const SubtractionDesign kMeno1 = {"FormGrafMeno1", 10920, 7110, ExchangeRule::Never,
                                   {480, 2400, 6000, 2040}, 0, 600, 5640, 720, 3960, 6600,
