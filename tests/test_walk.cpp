@@ -100,6 +100,31 @@ Answer abacusBeads(Screen* screen)
             }};
 }
 
+// The rods and units of the number built with "Decine" and "Unità", then "Conferma".
+Answer built(Screen* screen)
+{
+    auto build = [screen](int number) {
+        clickButton(screen, u"BottoneRicomincia");
+        for (int i = 0; i < number / 10; ++i)
+            clickButton(screen, u"BottoneDecine");
+        for (int i = 0; i < number % 10; ++i)
+            clickButton(screen, u"BottoneUnita");
+        clickButton(screen, u"BottoneConferma");
+    };
+    return {[build] { build(appState().CurrentNumber); }, [build] { build(0); }};
+}
+
+// The result of the operation written in EtNumero, " a +  b = " or " a -  b = ".
+QString operationResult(Screen* screen)
+{
+    const QString operation = captionOf(screen, u"EtNumero");
+    const bool plus = operation.contains('+');
+    const QStringList numbers = operation.split(plus ? '+' : '-');
+    const int first = numbers.value(0).trimmed().toInt();
+    const int second = numbers.value(1).section('=', 0, 0).trimmed().toInt();
+    return QString::number(plus ? first + second : first - second);
+}
+
 Answer answerFor(Screen* screen)
 {
     const QString name = screen->objectName();
@@ -110,6 +135,17 @@ Answer answerFor(Screen* screen)
         return typed(
             screen, [&state] { return NumberToWords(state.CurrentNumber, 1); },
             QStringLiteral("NIENTE"));
+    if (name == "Form999x")
+        return built(screen);
+    if (name == "Form999y")
+        return typed(screen, [&state] { return QString::number(state.CurrentNumber); });
+    if (name == "Form999z")
+        return typed(
+            screen, [&state] { return NumberToWords(state.CurrentNumber, 1); },
+            QStringLiteral("NIENTE"));
+    if (name.startsWith("FormGraf"))
+        return typed(
+            screen, [screen] { return operationResult(screen); }, {}, u"Risultato");
     if (name.startsWith("FormGradi20"))
         return typed(screen, [screen] { return askedTickNumber(screen); });
     if (name == "FormMM") {

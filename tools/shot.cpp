@@ -1,25 +1,76 @@
 // Saves a picture of one screen as a child would see it, for looking at layouts by hand:
-//   quorbella_shot SCREEN WIDTHxHEIGHT LANGUAGE OUT.png [MODE] [MENU-ENTRY]
+//   quorbella_shot SCREEN WIDTHxHEIGHT LANGUAGE OUT.png [MODE] [MENU-ENTRY | +ACTIONS]
 // The screen opens on a display of the given size in the given language file of the build
 // folder; MODE is stored in ExerciseMode first; MENU-ENTRY is triggered before the picture
-// (the box it opens is pictured instead, and answered No).
+// (the box it opens is pictured instead, and answered No). ACTIONS, after a "+", are done
+// first, separated by commas: "Name" or "Name(3)" clicks a control (a button, a shape),
+// "Name*4" clicks it four times, "Name=text" puts the text in a text box. Animations run
+// without their pauses.
 
 #include "app/AppState.h"
+#include "app/ExerciseFrame.h"
 #include "app/ProgramFolder.h"
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
 #include "lang/Catalogue.h"
+#include "ui/Controls.h"
 #include "ui/Screen.h"
 #include "ui/Twips.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+
+namespace {
+
+void click(QWidget* control)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->click();
+        return;
+    }
+    const QPointF centre = QRectF(control->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, control->mapToGlobal(centre),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &press);
+}
+
+// Does the actions; false when one names no control.
+bool act(Screen* screen, const QString& actions)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^(\w+)(?:\((\d+)\))?(?:\*(\d+)|=(.*))?$)"));
+    for (const QString& action : actions.split(',')) {
+        const QRegularExpressionMatch m = pattern.match(action);
+        auto* control =
+            m.hasMatch() ? screen->get<QWidget>(
+                               m.captured(1), m.captured(2).isEmpty() ? -1 : m.captured(2).toInt())
+                         : nullptr;
+        if (!control) {
+            std::fprintf(stderr, "no control for %s\n", qPrintable(action));
+            return false;
+        }
+        if (m.capturedLength(4) > 0 || action.contains('=')) {
+            if (auto* box = qobject_cast<TextBoxControl*>(control))
+                box->setText(m.captured(4));
+            continue;
+        }
+        const int times = m.captured(3).isEmpty() ? 1 : m.captured(3).toInt();
+        for (int i = 0; i < times; ++i)
+            click(control);
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -59,7 +110,13 @@ int main(int argc, char* argv[])
         return 1;
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
-    if (argc > 6) {
+    if (argc > 6 && argv[6][0] == '+') {
+        setPauseScale(0);
+        if (!act(screen, QString::fromLocal8Bit(argv[6] + 1)))
+            return 1;
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+    } else if (argc > 6) {
         QTimer::singleShot(300, [&out] {
             if (QWidget* box = QApplication::activeModalWidget()) {
                 box->grab().save(out);

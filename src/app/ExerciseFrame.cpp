@@ -11,7 +11,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRadioButton>
 #include <QThread>
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -200,6 +202,14 @@ void ExerciseFrame::showMaxNumberChooser()
     showOverScreen(get<QWidget>(u"CorniceNumeroMassimo"));
 }
 
+void ExerciseFrame::chooseCurrentMaxNumber()
+{
+    const int index = std::clamp(appState().MaxNumber / 10 - 1, 0, 8);
+    if (auto* option = get<QRadioButton>(u"OpzioneNumeroMassimo", index))
+        option->setChecked(true);
+    chooseMaxNumber(index);
+}
+
 void ExerciseFrame::chooseMaxNumber(int index)
 {
     appState().MaxNumber = static_cast<std::int16_t>(19 + 10 * index);
@@ -354,15 +364,16 @@ void ExerciseFrame::LeaveScreen()
 }
 
 void ExerciseFrame::useAnswerBox(TextBoxControl* box, int (*filter)(int),
-                                 std::function<void()> check)
+                                 std::function<void()> check, EmptyAnswer empty)
 {
     answerBox_ = box;
     if (filter)
         box->setKeyFilter(filter);
-    connect(box, &TextBoxControl::keyReleased, this, [box, check = std::move(check)](int key) {
-        if (key == 13 && !box->text().isEmpty())
-            check();
-    });
+    connect(box, &TextBoxControl::keyReleased, this,
+            [box, empty, check = std::move(check)](int key) {
+                if (key == 13 && (empty == EmptyAnswer::Judged || !box->text().isEmpty()))
+                    check();
+            });
 }
 
 void pausa(double seconds)

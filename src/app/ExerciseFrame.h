@@ -23,6 +23,9 @@ public:
     ExerciseFrame(const QString& name, double designWidth, double designHeight,
                   Border border = Border::None);
 
+    // Whether Enter in an empty answer box is judged (the box reads as 0) or ignored.
+    enum class EmptyAnswer { Ignored, Judged };
+
     const FrameVariant& variant() const { return variant_; }
 
     // The variant's load and activation steps, in its order.
@@ -66,9 +69,14 @@ protected:
     // "Azzera conteggio" and "Informazioni".
     void buildFrame(const Places& places, const std::function<void()>& ownMenus = {},
                     OwnMenus order = OwnMenus::AfterMaxNumber);
-    // A typed answer: the filter for each key, the check on the release of Enter in a
-    // non-empty box. The box is enabled again by NextQuestion and disabled by a right answer.
-    void useAnswerBox(TextBoxControl* box, int (*filter)(int), std::function<void()> check);
+    // A typed answer: the filter for each key, the check on the release of Enter (in a
+    // non-empty box unless empty boxes are judged too, reading as 0). The box is enabled again
+    // by NextQuestion and disabled by a right answer.
+    void useAnswerBox(TextBoxControl* box, int (*filter)(int), std::function<void()> check,
+                      EmptyAnswer empty = EmptyAnswer::Ignored);
+    // The largest-number option of the present MaxNumber (raised to the next value ending in 9)
+    // chosen as by a click: MaxNumber set, a question made, the chooser hidden.
+    void chooseCurrentMaxNumber();
     // Whether a right answer moves the focus to "avanti" (most typed answers do).
     void setFocusNextOnRight(bool on) { focusNextOnRight_ = on; }
 
@@ -93,7 +101,7 @@ protected:
         QPointer<QObject> inputBlocker_;
     };
 
-    // The first steps of a right answer: icon, count, sound; and of a wrong one.
+    // The first steps of a right answer: icon, count, sound; the same for a wrong one.
     void signalRight();
     void signalWrong();
     void showRightIcon(bool right);

@@ -13,6 +13,9 @@
 #include "graphic/HundredFind.h"
 #include "graphic/HundredMoves.h"
 #include "graphic/NumberLine.h"
+#include "graphic/RodsAdditions.h"
+#include "graphic/RodsRepresentation.h"
+#include "graphic/RodsSubtractions.h"
 #include "ui/Pictures.h"
 
 // Every screen the program can open, by name, and where their pictures are. A menu button
@@ -30,6 +33,15 @@ void registerAllScreens()
     registerScreen(QStringLiteral("FormScri2"), [] { return new FormScri2; });
     registerScreen(QStringLiteral("FormMM"), [] { return new FormMM; });
     registerScreen(QStringLiteral("FormOrd"), [] { return new FormOrd; });
+    registerScreen(QStringLiteral("Form999x"), [] { return new Form999x; });
+    registerScreen(QStringLiteral("Form999y"), [] { return new Form999y; });
+    registerScreen(QStringLiteral("Form999z"), [] { return new Form999z; });
+    registerScreen(QStringLiteral("FormGraf1"), [] { return new FormGraf1; });
+    registerScreen(QStringLiteral("FormGraf"), [] { return new FormGraf; });
+    registerScreen(QStringLiteral("FormGraf2"), [] { return new FormGraf2; });
+    registerScreen(QStringLiteral("FormGrafMeno1"), [] { return new FormGrafMeno1; });
+    registerScreen(QStringLiteral("FormGrafMeno"), [] { return new FormGrafMeno; });
+    registerScreen(QStringLiteral("FormGrafMeno2"), [] { return new FormGrafMeno2; });
     registerScreen(QStringLiteral("FormGradi20"), [] { return new FormGradi20; });
     registerScreen(QStringLiteral("FormGradi20bis"), [] { return new FormGradi20bis; });
     registerScreen(QStringLiteral("Form99a"), [] { return new Form99a; });

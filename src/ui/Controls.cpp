@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -26,6 +27,24 @@ QPixmap greyed(const QPixmap& pixmap)
         }
     }
     return QPixmap::fromImage(image);
+}
+
+double luminance(const QColor& colour)
+{
+    auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+// Black or white, whichever stands out more on the background.
+QColor textColourOn(const QColor& background)
+{
+    const double light = luminance(background);
+    const double onBlack = (light + 0.05) / 0.05;
+    const double onWhite = 1.05 / (light + 0.05);
+    return onWhite > onBlack ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 } // namespace
@@ -163,7 +182,10 @@ void ButtonControl::paintEvent(QPaintEvent*)
     }
     const QRect textPlace(groupLeft + picture, area.top(), textBlock.width(), area.height());
     // A flat cell's number stays dark when the cell is disabled, so a found cell still reads.
-    style()->drawItemText(&painter, textPlace, Qt::AlignCenter | Qt::TextWordWrap, palette(),
+    QPalette colours = palette();
+    if (flatColour_.isValid())
+        colours.setColor(QPalette::ButtonText, textColourOn(flatColour_));
+    style()->drawItemText(&painter, textPlace, Qt::AlignCenter | Qt::TextWordWrap, colours,
                           isEnabled() || flatColour_.isValid(), text(), QPalette::ButtonText);
 }
 
@@ -294,18 +316,42 @@ void ShapeControl::setBorder(bool on)
     update();
 }
 
+void ShapeControl::setDivisions(int parts)
+{
+    divisions_ = parts;
+    update();
+}
+
 void ShapeControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, shape_ == Shape::Circle);
-    painter.setBrush(fill_);
-    painter.setPen(border_ ? QPen(Qt::black, 1) : Qt::NoPen);
-    // Inside the widget whatever the pen, so every shape is whole.
-    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (shape_ == Shape::Circle)
-        painter.drawEllipse(area);
-    else
-        painter.drawRect(area);
+    if (shape_ == Shape::Rectangle && !border_) {
+        // Every pixel of the widget, so rods in a column line up to the pixel.
+        painter.fillRect(rect(), fill_);
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing, shape_ == Shape::Circle);
+        painter.setBrush(fill_);
+        painter.setPen(border_ ? QPen(Qt::black, 1) : Qt::NoPen);
+        // Inside the widget whatever the pen, so every shape is whole.
+        const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (shape_ == Shape::Circle)
+            painter.drawEllipse(area);
+        else
+            painter.drawRect(area);
+    }
+    if (shape_ != Shape::Rectangle || divisions_ <= 1)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(fill_.darker(170), 1));
+    const bool across = width() >= height();
+    const int length = across ? width() : height();
+    for (int i = 1; i < divisions_; ++i) {
+        const int at = length * i / divisions_;
+        if (across)
+            painter.drawLine(at, 0, at, height() - 1);
+        else
+            painter.drawLine(0, at, width() - 1, at);
+    }
 }
 
 void ShapeControl::mousePressEvent(QMouseEvent* event)

@@ -37,7 +37,8 @@ public:
     explicit ButtonControl(QWidget* parent = nullptr);
     // A file of the pictures folder; the picture scales with the button's height.
     void setPicture(const QString& fileName);
-    // A button with a colour of its own is drawn flat in exactly that colour, its text dark.
+    // A button with a colour of its own is drawn flat in exactly that colour, its text dark,
+    // or white on a colour too dark for dark text to read (a blue button).
     void setBackColour(const QColor& colour);
     QColor backColour() const;
     // Where the caption is drawn: inside the button's edges, beside its picture. A caption
@@ -115,6 +116,9 @@ public:
     void setFillColour(const QColor& colour);
     QColor fillColour() const { return fill_; }
     void setBorder(bool on);
+    // Thin marks that cut the shape into equal parts along its longer side: a rod of ten shows
+    // its ten units. 1 or less: no marks.
+    void setDivisions(int parts);
 
 Q_SIGNALS:
     void pressed(Qt::MouseButton button);
@@ -127,6 +131,7 @@ private:
     Shape shape_;
     QColor fill_ = Qt::black;
     bool border_ = false;
+    int divisions_ = 1;
 };
 
 // A straight line between two end points given in twips of the parent's coordinates.

@@ -1,0 +1,63 @@
+#include "graphic/RodsOperation.h"
+
+#include "app/AppState.h"
+#include "app/Numerals.h"
+#include "ui/ControlDesign.h"
+#include "ui/Controls.h"
+#include "ui/Screen.h"
+
+void buildOperation(Screen& screen, double left, double top, double boxLeft)
+{
+    const ControlDesign rows[] = {
+        {.kind = ControlKind::Label,
+         .name = "EtNumero",
+         .caption = "30 + 14 = ",
+         .font = arial(36),
+         .place = {left, top, 3240, 960},
+         .opaque = true},
+        {.kind = ControlKind::TextBox,
+         .name = "Risultato",
+         .caption = "44",
+         .font = arial(36),
+         .place = {boxLeft, top, 1695, 960},
+         .align = Align::Centre,
+         .maxLength = 3},
+    };
+    screen.buildAll(rows);
+    screen.get<LabelControl>(u"EtNumero")->setAutoSize(true);
+}
+
+QString operationCaption(int first, char sign, int second)
+{
+    return SpacedNumeral(first) + QLatin1Char(' ') + QLatin1Char(sign) + QLatin1Char(' ') +
+           SpacedNumeral(second) + QStringLiteral(" = ");
+}
+
+void showOperation(Screen& screen, int first, char sign, int second, bool matchHeight)
+{
+    screen.get<LabelControl>(u"EtNumero")->setCaption(operationCaption(first, sign, second));
+    placeAnswerAfterOperation(screen, matchHeight);
+}
+
+void storeOperation(int whole, int part)
+{
+    AppState& state = appState();
+    state.Whole = static_cast<std::int16_t>(whole);
+    state.SecondPart = static_cast<std::int16_t>(part);
+    state.FirstPart = static_cast<std::int16_t>(whole - part);
+}
+
+void placeAnswerAfterOperation(Screen& screen, bool matchHeight)
+{
+    auto* label = screen.get<QWidget>(u"EtNumero");
+    auto* box = screen.get<QWidget>(u"Risultato");
+    // Resize events can arrive while the screen is still being built.
+    if (!label || !box)
+        return;
+    const TwipsRect operation = twipsGeometry(label);
+    TwipsRect place = twipsGeometry(box);
+    place.left = operation.left + operation.width;
+    if (matchHeight)
+        place.height = operation.height;
+    setTwipsGeometry(box, place);
+}
