@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 void RecordingDialogs::message(Icon icon, const QString& title, const QString& text)
 {
@@ -177,6 +178,33 @@ void releaseEnter(QWidget* box)
 {
     QTest::keyPress(box, Qt::Key_Return);
     QTest::keyRelease(box, Qt::Key_Return);
+}
+
+QPoint middleOf(const QWidget* widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+void dragWithMouse(QWidget* from, QPoint to)
+{
+    QWindow* window = from->window()->windowHandle();
+    const QPoint start = middleOf(from);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(start));
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(window, window->mapFromGlobal(start + (to - start) * i / steps));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(to));
+}
+
+void dragWithMouse(QWidget* from, QWidget* to)
+{
+    dragWithMouse(from, middleOf(to));
+}
+
+void clickWithMouse(QWidget* at)
+{
+    QWindow* window = at->window()->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(middleOf(at)));
 }
 
 double drawFor(int k, int span)

@@ -4,6 +4,7 @@
 #include "app/Sound.h"
 #include "ui/Dialogs.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -97,3 +98,10 @@ void typeKeys(QWidget* box, const QString& text);
 // Types the text into a box key by key, then presses and releases Enter in it.
 void typeAnswer(QWidget* box, const QString& text);
 void releaseEnter(QWidget* box);
+// A hand on the mouse, through the screen's window: the left button pressed on the middle of
+// from, the pointer moved in steps to the global point (or the middle of to), released there.
+void dragWithMouse(QWidget* from, QPoint to);
+void dragWithMouse(QWidget* from, QWidget* to);
+// A left click through the window on the middle of the widget.
+void clickWithMouse(QWidget* at);
+QPoint middleOf(const QWidget* widget);

@@ -125,6 +125,63 @@ QString operationResult(Screen* screen)
     return QString::number(plus ? first + second : first - second);
 }
 
+QWidget* widget(Screen* screen, const char* name)
+{
+    return screen->get<QWidget>(QString::fromLatin1(name));
+}
+
+int writtenNumber(Screen* screen, const char16_t* tens, const char16_t* units)
+{
+    return captionOf(screen, tens).trimmed().toInt() * 10 +
+           captionOf(screen, units).trimmed().toInt();
+}
+
+// Drags the carry or the exchange tile when it waits with the caption given.
+void moveTileShowing(Screen* screen, const QString& caption)
+{
+    QWidget* tile = widget(screen, "CambioUp");
+    if (tile && tile->isVisible() && captionOf(screen, u"CambioUp") == caption)
+        dragWithMouse(tile, widget(screen, "CambioUa"));
+}
+
+// The digits dragged into the column with the mouse, as a child does, and the exchange made
+// where a subtraction needs it; then the units answer, wrong or right, and for the right one
+// the carry and the tens.
+Answer columnAnswer(Screen* screen)
+{
+    const bool addition = screen->objectName().startsWith("FormCol");
+    auto result = [screen, addition] {
+        const int row1 = writtenNumber(screen, u"Lda1", u"Lu1");
+        const int row2 = writtenNumber(screen, u"Lda2", u"Lu2");
+        return addition ? row1 + row2 : row1 - row2;
+    };
+    auto units = [screen, addition, result] {
+        return addition ? captionOf(screen, u"Lu1").trimmed().toInt() +
+                              captionOf(screen, u"Lu2").trimmed().toInt()
+                        : result() % 10;
+    };
+    auto fill = [screen] {
+        for (const auto& [digit, box] :
+             {std::pair{"Lda1", "Eda1"}, {"Lu1", "Eu1"}, {"Lda2", "Eda2"}, {"Lu2", "Eu2"}}) {
+            if (!captionOf(screen, QString::fromLatin1(digit)).isEmpty())
+                dragWithMouse(widget(screen, digit), widget(screen, box));
+        }
+        moveTileShowing(screen, QString());
+    };
+    auto* unitsBox = screen->get<TextBoxControl>(u"Eur");
+    auto* tensBox = screen->get<TextBoxControl>(u"Edar");
+    return {[=] {
+                unitsBox->clear();
+                typeAnswer(unitsBox, QString::number(units()));
+                moveTileShowing(screen, QStringLiteral("1"));
+                typeAnswer(tensBox, QString::number(result() / 10));
+            },
+            [=] {
+                fill();
+                typeAnswer(unitsBox, QString::number((units() + 1) % 10));
+            }};
+}
+
 Answer answerFor(Screen* screen)
 {
     const QString name = screen->objectName();
@@ -182,6 +239,8 @@ Answer answerFor(Screen* screen)
         return typed(screen, [&state] { return QString::number(state.SecondPart); });
     if (name.startsWith("Form100"))
         return cellClick(screen, [&state] { return int(state.Whole); });
+    if (name.startsWith("FormCol") || name.startsWith("Form2"))
+        return columnAnswer(screen);
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
 #include "app/SubMenu.h"
+#include "drills/ColumnArithmetic.h"
 #include "drills/ComparisonDrill.h"
 #include "drills/OrderingDrill.h"
 #include "drills/WrittenDrill.h"
@@ -42,6 +43,12 @@ void registerAllScreens()
     registerScreen(QStringLiteral("FormGrafMeno1"), [] { return new FormGrafMeno1; });
     registerScreen(QStringLiteral("FormGrafMeno"), [] { return new FormGrafMeno; });
     registerScreen(QStringLiteral("FormGrafMeno2"), [] { return new FormGrafMeno2; });
+    registerScreen(QStringLiteral("FormCol1"), [] { return new FormCol1; });
+    registerScreen(QStringLiteral("FormCol2"), [] { return new FormCol2; });
+    registerScreen(QStringLiteral("FormCol3"), [] { return new FormCol3; });
+    registerScreen(QStringLiteral("Form23"), [] { return new Form23; });
+    registerScreen(QStringLiteral("Form24"), [] { return new Form24; });
+    registerScreen(QStringLiteral("Form24a"), [] { return new Form24a; });
     registerScreen(QStringLiteral("FormGradi20"), [] { return new FormGradi20; });
     registerScreen(QStringLiteral("FormGradi20bis"), [] { return new FormGradi20bis; });
     registerScreen(QStringLiteral("Form99a"), [] { return new Form99a; });

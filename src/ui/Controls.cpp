@@ -95,9 +95,34 @@ void LabelControl::fitToText()
         return;
     TwipsRect rect = twipsGeometry(this);
     const QSize hint = sizeHint();
-    rect.width = hint.width() * kTwipsPerPixel;
+    // The toolkit gives an empty label the width of a character; an empty caption takes no room,
+    // so a row of labels closes up over it.
+    rect.width = text().isEmpty() ? 0 : hint.width() * kTwipsPerPixel;
     rect.height = hint.height() * kTwipsPerPixel;
     setTwipsGeometry(this, rect);
+}
+
+void LabelControl::setMarked(bool on)
+{
+    if (marked_ == on)
+        return;
+    marked_ = on;
+    update();
+}
+
+void LabelControl::paintEvent(QPaintEvent* event)
+{
+    if (!marked_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Bright yellow with a black edge: no background colour of the screens is like it, and the
+    // label's own text stays on top.
+    QPainter(this).fillRect(rect(), QColor(0xFFFF00));
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 3));
+    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
 }
 
 void LabelControl::mouseReleaseEvent(QMouseEvent* event)

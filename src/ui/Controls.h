@@ -19,16 +19,21 @@ public:
     void setAutoSize(bool on);
     bool autoSize() const { return autoSize_; }
     void setCaption(const QString& text);
+    // A label chosen to be moved is drawn highlighted until the choice ends.
+    void setMarked(bool on);
+    bool isMarked() const { return marked_; }
 
 Q_SIGNALS:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitToText();
     bool autoSize_ = false;
+    bool marked_ = false;
 };
 
 class ButtonControl : public QPushButton {
