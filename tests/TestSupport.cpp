@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTest>
@@ -120,8 +121,19 @@ void TestEnvironment::useShippedLanguages(const QString& current)
 {
     copyShipped(QStringLiteral("Italian.lng"));
     copyShipped(QStringLiteral("English.lng"));
+    if (shippedLanguageNames().contains(current))
+        copyShipped(current + QStringLiteral(".lng"));
     writeFile(QStringLiteral("LangSetting.ini"),
               "[Language]\r\nCurrentLanguage=" + current.toUtf8() + "\r\n");
+}
+
+QStringList shippedLanguageNames()
+{
+    QStringList names;
+    for (const QString& file :
+         QDir(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR)).entryList({"*.lng"}, QDir::Files))
+        names << file.chopped(4);
+    return names;
 }
 
 Screen* openTestScreen(const QString& name)

@@ -61,7 +61,8 @@ public:
     void writeFile(const QString& name, const QByteArray& bytes);
     // Copies a fixture from tests/fixtures, or a shipped file from data/.
     void copyShipped(const QString& name, const QString& as = {});
-    // Ships Italian.lng, English.lng and a LangSetting.ini naming the given language.
+    // Ships Italian.lng, English.lng (and the given language's file, when it is another shipped
+    // one) and a LangSetting.ini naming the given language.
     void useShippedLanguages(const QString& current = QStringLiteral("Italian"));
 
 private:
@@ -75,6 +76,9 @@ private:
     std::unique_ptr<SoundPlayer> savedSound_;
     std::unique_ptr<RandomSource> savedRandom_;
 };
+
+// The languages shipped in data/, by name (without ".lng").
+QStringList shippedLanguageNames();
 
 class Screen;
 class QWidget;

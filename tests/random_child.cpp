@@ -309,8 +309,8 @@ int main(int argc, char* argv[])
 
     TestEnvironment env;
     env.useShippedLanguages();
-    for (const QString& name : QDir(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR)).entryList({"*.lng"}))
-        env.copyShipped(name);
+    for (const QString& name : shippedLanguageNames())
+        env.copyShipped(name + QStringLiteral(".lng"));
     QString failure;
     Child child(seed, failure);
     setDialogs(std::unique_ptr<Dialogs>(child.makeDialogs()));
@@ -359,8 +359,9 @@ int main(int argc, char* argv[])
     std::printf("passed: %ld actions in %.1f s, %d quits\n", actions, seconds, child.quits);
     if (report) {
         std::printf("actions per second: %.0f\n", actions / std::max(seconds, 0.001));
-        std::printf("resident memory: start %ld kB, after a tenth %ld kB, middle %ld kB, end %ld kB\n",
-                    memoryAtStart, memoryWarm, memoryInMiddle, residentKilobytes());
+        std::printf(
+            "resident memory: start %ld kB, after a tenth %ld kB, middle %ld kB, end %ld kB\n",
+            memoryAtStart, memoryWarm, memoryInMiddle, residentKilobytes());
         std::printf("actions per screen:");
         for (auto it = child.visits.cbegin(); it != child.visits.cend(); ++it)
             std::printf(" %s %d", qPrintable(it.key()), it.value());

@@ -821,9 +821,9 @@ void TestColumns::instructionsFit_data()
         {"Form24", {"0055", "0057", "0058", "0059", "0060", "0061"}},
         {"Form24a", {"0049", "0051", "0052", "0053", "0054"}},
     };
-    for (const char* language : {"Italian", "English"}) {
+    for (const QString& language : shippedLanguageNames()) {
         for (const auto& [screen, keys] : screens)
-            QTest::addRow("%s %s", screen, language) << screen << language << keys;
+            QTest::addRow("%s %s", screen, qPrintable(language)) << screen << language << keys;
     }
 }
 

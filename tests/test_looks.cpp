@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -29,15 +30,6 @@ QStringList allScreens()
                 names << target;
         }
     }
-    return names;
-}
-
-QStringList shippedLanguages()
-{
-    QStringList names;
-    for (const QString& file :
-         QDir(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR)).entryList({"*.lng"}, QDir::Files))
-        names << file.chopped(4);
     return names;
 }
 
@@ -79,6 +71,27 @@ QString textOf(QWidget* control)
     return {};
 }
 
+// A screen on the smallest display, in one of the shipped languages, as a child meets it:
+// with the buttons' pictures, which take room from their captions.
+Screen* openAtTheSmallestDisplay(TestEnvironment& env, const QString& screen,
+                                 const QString& language)
+{
+    for (const QString& name : shippedLanguageNames())
+        env.copyShipped(name + ".lng");
+    QDir(env.folder()).mkdir(QStringLiteral("pictures"));
+    for (const QString& picture :
+         QDir(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR "/pictures")).entryList(QDir::Files))
+        env.copyShipped("pictures/" + picture);
+    env.writeFile("LangSetting.ini", "[Language]\r\nCurrentLanguage=" + language.toUtf8() + "\r\n");
+    setDisplaySizeTwips(QSizeF(800, 600) * kTwipsPerPixel);
+    AppState& state = appState();
+    state.MaxNumber = 99;
+    state.ExerciseMode = QStringLiteral("1");
+    state.CurrentLanguage = language;
+    followCurrentLanguage();
+    return openTestScreen(screen);
+}
+
 } // namespace
 
 class TestLooks : public QObject {
@@ -87,6 +100,10 @@ class TestLooks : public QObject {
 private Q_SLOTS:
     void captionsFitAtTheSmallestDisplay_data();
     void captionsFitAtTheSmallestDisplay();
+    void menuBarEntriesFitAtTheSmallestDisplay_data();
+    void menuBarEntriesFitAtTheSmallestDisplay();
+    void buttonPictureGivesWayToItsCaption_data();
+    void buttonPictureGivesWayToItsCaption();
     void picturesKeepTheirShape_data();
     void picturesKeepTheirShape();
     void lockedAnswerStaysReadable();
@@ -98,7 +115,7 @@ void TestLooks::captionsFitAtTheSmallestDisplay_data()
     QTest::addColumn<QString>("language");
     openTestScreen(QStringLiteral("FormAvvio")); // registers the screens
     closeAllScreens();
-    for (const QString& language : shippedLanguages()) {
+    for (const QString& language : shippedLanguageNames()) {
         for (const QString& screen : allScreens())
             QTest::addRow("%s %s", qPrintable(screen), qPrintable(language)) << screen << language;
     }
@@ -109,17 +126,7 @@ void TestLooks::captionsFitAtTheSmallestDisplay()
     QFETCH(QString, screen);
     QFETCH(QString, language);
     TestEnvironment env;
-    for (const QString& name : shippedLanguages())
-        env.copyShipped(name + ".lng");
-    env.writeFile("LangSetting.ini", "[Language]\r\nCurrentLanguage=" + language.toUtf8() + "\r\n");
-    setDisplaySizeTwips(QSizeF(800, 600) * kTwipsPerPixel);
-    AppState& state = appState();
-    state.MaxNumber = 99;
-    state.ExerciseMode = QStringLiteral("1");
-    state.CurrentLanguage = language;
-    followCurrentLanguage();
-
-    Screen* opened = openTestScreen(screen);
+    Screen* opened = openAtTheSmallestDisplay(env, screen, language);
     QVERIFY(opened);
     QStringList cut;
     for (QObject* control : opened->controls()) {
@@ -130,6 +137,16 @@ void TestLooks::captionsFitAtTheSmallestDisplay()
         const std::optional<CaptionRoom> room = roomOf(widget);
         if (text.isEmpty() || !room)
             continue;
+        if (auto* button = qobject_cast<ButtonControl*>(widget)) {
+            const QRect picture = button->pictureArea();
+            const QRect caption = button->captionPlace();
+            if (!button->rect().contains(caption) ||
+                (!picture.isEmpty() &&
+                 (!button->rect().contains(picture) || picture.intersects(caption))))
+                cut << QStringLiteral("%1 \"%2\": the picture or the caption leaves the button, "
+                                      "or the picture covers the caption")
+                           .arg(widget->objectName(), text);
+        }
         const QRect needed = widget->fontMetrics().boundingRect(room->area, room->flags, text);
         if (needed.width() > room->area.width() || needed.height() > room->area.height())
             cut << QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
@@ -140,6 +157,89 @@ void TestLooks::captionsFitAtTheSmallestDisplay()
                        .arg(room->area.height());
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+}
+
+void TestLooks::menuBarEntriesFitAtTheSmallestDisplay_data()
+{
+    captionsFitAtTheSmallestDisplay_data();
+}
+
+void TestLooks::menuBarEntriesFitAtTheSmallestDisplay()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, language);
+    TestEnvironment env;
+    Screen* opened = openAtTheSmallestDisplay(env, screen, language);
+    QVERIFY(opened);
+    auto* bar = qobject_cast<QMenuBar*>(opened->menuWidget());
+    if (!bar)
+        return; // a screen without menus
+    // An entry that does not fit goes behind the bar's extension button, where a child never
+    // finds it.
+    QStringList hidden;
+    for (QAction* entry : bar->actions()) {
+        const QRect place = bar->actionGeometry(entry);
+        if (entry->isVisible() && (place.isEmpty() || !bar->rect().contains(place)))
+            hidden << QStringLiteral("\"%1\"").arg(entry->text());
+    }
+    QVERIFY2(hidden.isEmpty(),
+             qPrintable(QStringLiteral("%1 px wide: %2").arg(bar->width()).arg(hidden.join(", "))));
+}
+
+void TestLooks::buttonPictureGivesWayToItsCaption_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("picture"); // where it goes: beside, above or none
+    QTest::newRow("room beside it") << QSize(300, 60) << "Tauschen"
+                                    << "beside";
+    QTest::newRow("narrow and tall: above it") << QSize(100, 80) << "Tauschen"
+                                               << "above";
+    QTest::newRow("narrow and tall, two words") << QSize(100, 100) << "Neu anfangen"
+                                                << "above";
+    QTest::newRow("no room for a picture") << QSize(90, 26) << "Tauschen"
+                                           << "none";
+}
+
+void TestLooks::buttonPictureGivesWayToItsCaption()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, caption);
+    QFETCH(QString, picture);
+    TestEnvironment env;
+    QDir(env.folder()).mkdir(QStringLiteral("pictures"));
+    env.copyShipped(QStringLiteral("pictures/cambio.png"));
+    openTestScreen(QStringLiteral("FormAvvio")); // the pictures folder is the program's
+    closeAllScreens();
+    ButtonControl button;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    button.setFont(font);
+    button.setText(caption);
+    button.setPicture(QStringLiteral("cambio.png"));
+    button.resize(size);
+
+    const QRect shown = button.pictureArea();
+    const QRect room = button.captionArea();
+    if (picture == "none") {
+        QVERIFY(shown.isEmpty());
+        return;
+    }
+    const QRect place = button.captionPlace();
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(button.rect().contains(shown));
+    QVERIFY(button.rect().contains(place));
+    QVERIFY(!shown.intersects(place));
+    const QRect needed =
+        button.fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, caption);
+    QVERIFY(needed.width() <= room.width() && needed.height() <= room.height());
+    if (picture == "beside") {
+        QCOMPARE(shown.height(), size.height() * 3 / 5);
+        QVERIFY(shown.right() < place.left());
+    } else {
+        QVERIFY(shown.bottom() < place.top());
+    }
 }
 
 void TestLooks::picturesKeepTheirShape_data()

@@ -14,6 +14,10 @@ namespace {
 
 // Pixels between a button's picture and its caption.
 constexpr int kPictureGap = 6;
+// Smaller than this, a button's picture no longer shows what it is.
+constexpr int kSmallestPicture = 16;
+// Room left free on each side of a caption, so it does not touch the button's edges.
+constexpr int kCaptionMargin = 2;
 
 // A disabled button's picture: its own shapes in pale grey, so it plainly cannot be pressed.
 QPixmap greyed(const QPixmap& pixmap)
@@ -142,7 +146,7 @@ ButtonControl::ButtonControl(QWidget* parent) : QPushButton(parent)
 void ButtonControl::setPicture(const QString& fileName)
 {
     picture_ = picture(fileName);
-    fitPicture();
+    update();
 }
 
 void ButtonControl::setBackColour(const QColor& colour)
@@ -164,15 +168,83 @@ QRect ButtonControl::contentsArea() const
     return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
 }
 
-int ButtonControl::pictureWidth() const
+bool ButtonControl::captionFits(const QRect& area) const
 {
-    return shownPicture_.isNull() ? 0 : shownPicture_.width() + kPictureGap;
+    const QRect needed =
+        fontMetrics().boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+    return needed.width() <= area.width() && needed.height() <= area.height();
+}
+
+// The picture and the caption side by side, centred together.
+ButtonControl::Layout ButtonControl::besideLayout(QSize picture) const
+{
+    const QRect contents = contentsArea();
+    const int pictureRoom = picture.isEmpty() ? 0 : picture.width() + kPictureGap;
+    const QRect caption = contents.adjusted(pictureRoom + kCaptionMargin, 0, -kCaptionMargin, 0);
+    if (picture.isEmpty())
+        return {{}, caption, caption};
+    const int textWidth =
+        text().isEmpty() ? 0
+                         : fontMetrics()
+                               .boundingRect(caption, Qt::AlignCenter | Qt::TextWordWrap, text())
+                               .width();
+    const int left = contents.left() + (contents.width() - pictureRoom - textWidth) / 2;
+    return {QRect(QPoint(left, caption.center().y() - picture.height() / 2), picture), caption,
+            QRect(left + pictureRoom, caption.top(), textWidth, caption.height())};
+}
+
+ButtonControl::Layout ButtonControl::layout() const
+{
+    if (picture_.isNull())
+        return besideLayout({});
+    // Small pictures are drawn larger on a large display: the picture follows the button.
+    const int side = std::max(8, height() * 3 / 5);
+    const QSize full = picture_.size().scaled(side, side, Qt::KeepAspectRatio);
+    const Layout beside = besideLayout(full);
+    if (text().isEmpty() || captionFits(beside.caption))
+        return beside;
+
+    const QRect contents = contentsArea();
+    const QRect wide = contents.adjusted(kCaptionMargin, 0, -kCaptionMargin, 0);
+    const int textHeight =
+        fontMetrics().boundingRect(wide, Qt::AlignCenter | Qt::TextWordWrap, text()).height();
+    const QSize above = full.boundedTo(
+        QSize(wide.width(), contents.height() - textHeight - kPictureGap - 2 * kCaptionMargin));
+    const QSize shownAbove = picture_.size().scaled(above, Qt::KeepAspectRatio);
+    if (captionFits(wide) &&
+        std::min(shownAbove.width(), shownAbove.height()) >= kSmallestPicture) {
+        const int top = contents.top() +
+                        (contents.height() - shownAbove.height() - kPictureGap - textHeight) / 2;
+        const QRect picture(QPoint(contents.center().x() - shownAbove.width() / 2, top),
+                            shownAbove);
+        const QRect caption(wide.left(), picture.bottom() + 1 + kPictureGap, wide.width(),
+                            textHeight);
+        return {picture, caption, caption};
+    }
+
+    // Too low for the picture above: a smaller one beside the caption, if one still shows.
+    for (int smaller = full.height() - 1; smaller >= kSmallestPicture; --smaller) {
+        const Layout fitted =
+            besideLayout(picture_.size().scaled(smaller, smaller, Qt::KeepAspectRatio));
+        if (captionFits(fitted.caption))
+            return fitted;
+    }
+    return besideLayout({});
 }
 
 QRect ButtonControl::captionArea() const
 {
-    // A little room on each side, so a wrapped caption does not touch the button's edges.
-    return contentsArea().adjusted(pictureWidth() + 2, 0, -2, 0);
+    return layout().caption;
+}
+
+QRect ButtonControl::pictureArea() const
+{
+    return layout().picture;
+}
+
+QRect ButtonControl::captionPlace() const
+{
+    return layout().text;
 }
 
 void ButtonControl::paintEvent(QPaintEvent*)
@@ -191,45 +263,21 @@ void ButtonControl::paintEvent(QPaintEvent*)
         option.icon = QIcon();
         painter.drawControl(QStyle::CE_PushButtonBevel, option);
     }
-    // The picture and the caption stand side by side, centred together; a caption too wide
-    // for its area wraps.
-    const QRect area = captionArea();
-    const QRect textBlock =
-        text().isEmpty()
-            ? QRect(area.topLeft(), QSize(0, area.height()))
-            : fontMetrics().boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text());
-    const int picture = pictureWidth();
-    const int groupLeft =
-        contentsArea().left() + (contentsArea().width() - picture - textBlock.width()) / 2;
-    if (picture > 0) {
-        const QPixmap& shown = isEnabled() ? shownPicture_ : greyPicture_;
-        painter.drawPixmap(groupLeft, area.center().y() - shown.height() / 2, shown);
+    const Layout places = layout();
+    if (!places.picture.isEmpty()) {
+        if (shownPicture_.size() != places.picture.size()) {
+            shownPicture_ = picture_.scaled(places.picture.size(), Qt::KeepAspectRatio,
+                                            Qt::SmoothTransformation);
+            greyPicture_ = greyed(shownPicture_);
+        }
+        painter.drawPixmap(places.picture.topLeft(), isEnabled() ? shownPicture_ : greyPicture_);
     }
-    const QRect textPlace(groupLeft + picture, area.top(), textBlock.width(), area.height());
     // A flat cell's number stays dark when the cell is disabled, so a found cell still reads.
     QPalette colours = palette();
     if (flatColour_.isValid())
         colours.setColor(QPalette::ButtonText, textColourOn(flatColour_));
-    style()->drawItemText(&painter, textPlace, Qt::AlignCenter | Qt::TextWordWrap, colours,
+    style()->drawItemText(&painter, places.text, Qt::AlignCenter | Qt::TextWordWrap, colours,
                           isEnabled() || flatColour_.isValid(), text(), QPalette::ButtonText);
-}
-
-void ButtonControl::resizeEvent(QResizeEvent* event)
-{
-    QPushButton::resizeEvent(event);
-    fitPicture();
-}
-
-void ButtonControl::fitPicture()
-{
-    if (picture_.isNull()) {
-        shownPicture_ = {};
-        return;
-    }
-    // Small pictures are drawn larger on a large display: the picture follows the button.
-    const int side = std::max(8, height() * 3 / 5);
-    shownPicture_ = picture_.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    greyPicture_ = greyed(shownPicture_);
 }
 
 TextBoxControl::TextBoxControl(QWidget* parent) : QLineEdit(parent)

@@ -46,21 +46,32 @@ public:
     // or white on a colour too dark for dark text to read (a blue button).
     void setBackColour(const QColor& colour);
     QColor backColour() const;
-    // Where the caption is drawn: inside the button's edges, beside its picture. A caption
-    // wider than that wraps onto more lines, as the screens were designed for.
+    // The room the caption has: inside the button's edges, beside its picture. A caption
+    // wider than that wraps onto more lines, as the screens were designed for. A caption that
+    // cannot fit beside the picture gets the picture above it, or a smaller one beside it, or
+    // none: the child reads the caption, the picture only helps.
     QRect captionArea() const;
+    // Where the picture and the caption are drawn (beside each other they are centred as one
+    // group); the picture's is empty without a picture.
+    QRect pictureArea() const;
+    QRect captionPlace() const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Layout {
+        QRect picture;
+        QRect caption; // the room the caption has
+        QRect text;    // where it is drawn in that room, beside the picture as one group
+    };
+    Layout layout() const;
+    Layout besideLayout(QSize picture) const;
     QRect contentsArea() const;
-    int pictureWidth() const;
-    void fitPicture();
+    bool captionFits(const QRect& area) const;
     QColor flatColour_; // invalid: the style draws the button
     QPixmap picture_;
-    QPixmap shownPicture_; // picture_ at the button's present size
+    QPixmap shownPicture_; // picture_ at the size it is drawn
     QPixmap greyPicture_;  // the same, greyed for a disabled button
 };
 
