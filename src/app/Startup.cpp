@@ -8,11 +8,13 @@
 #include "app/SingleInstance.h"
 #include "lang/Catalogue.h"
 #include "ui/Dialogs.h"
+#include "words/NumberToWords.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QFont>
 #include <QStyleFactory>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -40,11 +42,12 @@ bool anotherCopyIsRunning()
 
 QString wordsLanguageFor(const QString& languageName)
 {
-    static const QStringList names = {QStringLiteral("ITALIAN"), QStringLiteral("ENGLISH"),
-                                      QStringLiteral("FRENCH"),  QStringLiteral("GERMAN"),
-                                      QStringLiteral("SPANISH"), QStringLiteral("ALBANIAN")};
-    const qsizetype found = names.indexOf(languageName.trimmed().toUpper());
-    return QString::number(found < 0 ? 1 : found + 1);
+    const QStringList& names = wordsLanguageNames();
+    const QString wanted = languageName.trimmed();
+    const auto found = std::find_if(names.begin(), names.end(), [&wanted](const QString& name) {
+        return name.compare(wanted, Qt::CaseInsensitive) == 0;
+    });
+    return QString::number(found == names.end() ? 1 : found - names.begin() + 1);
 }
 
 void SelectWordsLanguage()

@@ -338,6 +338,14 @@ int wordsLanguageNumber(const QString& wordsLanguage)
     return 1;
 }
 
+const QStringList& wordsLanguageNames()
+{
+    static const QStringList names = {QStringLiteral("Italian"), QStringLiteral("English"),
+                                      QStringLiteral("French"),  QStringLiteral("German"),
+                                      QStringLiteral("Spanish"), QStringLiteral("Albanian")};
+    return names;
+}
+
 QString NumberInCapitals(long long value, int language)
 {
     return capitals(NumberToWords(value, language));

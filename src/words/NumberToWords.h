@@ -22,3 +22,5 @@ QStringList NumberWordsApart(long long value, int language);
 
 // Turns WordsLanguage ("1".."6") into a language number; anything else gives 1.
 int wordsLanguageNumber(const QString& wordsLanguage);
+// The languages the words are written in, named in English, in the order of their numbers.
+const QStringList& wordsLanguageNames();
