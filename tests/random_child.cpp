@@ -316,8 +316,7 @@ int main(int argc, char* argv[])
     setQuitHandler([&quitAsked] { quitAsked = true; });
     appState().SoundsOn = kTrue;
     appState().MaxNumber = 99;
-    openTestScreen(QStringLiteral("FormAvvio")); // registers the screens
-    closeAllScreens();
+    setUpApplication(); // the program's own look and caches, and every screen registered
     followCurrentLanguage();
     openTestScreen(QStringLiteral("FormAvvio"));
 
@@ -355,8 +354,9 @@ int main(int argc, char* argv[])
     std::printf("passed: %ld actions in %.1f s, %d quits\n", actions, seconds, child.quits);
     if (report) {
         std::printf("actions per second: %.0f\n", actions / std::max(seconds, 0.001));
-        std::printf("resident memory: start %ld kB, after a tenth %ld kB, middle %ld kB, end %ld kB\n",
-                    memoryAtStart, memoryWarm, memoryInMiddle, residentKilobytes());
+        std::printf(
+            "resident memory: start %ld kB, after a tenth %ld kB, middle %ld kB, end %ld kB\n",
+            memoryAtStart, memoryWarm, memoryInMiddle, residentKilobytes());
         std::printf("actions per screen:");
         for (auto it = child.visits.cbegin(); it != child.visits.cend(); ++it)
             std::printf(" %s %d", qPrintable(it.key()), it.value());
