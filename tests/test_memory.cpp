@@ -6,7 +6,6 @@
 #include "app/AppState.h"
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
-#include "app/SubMenu.h"
 #include "ui/Screen.h"
 #include "ui/Twips.h"
 
@@ -20,26 +19,13 @@ long heapInUse()
     return static_cast<long>(mallinfo2().uordblks);
 }
 
-QStringList everyScreen()
-{
-    QStringList names = {"FormAvvio", "FormMenu", "FormMenuGrafici", "FormMenuNumeri"};
-    for (const SubMenuDesign* design : {&graphicMenuDesign(), &numbersMenuDesign()}) {
-        for (const SubMenuEntry& entry : design->entries) {
-            const QString target = QString::fromLatin1(entry.target);
-            if (isScreenAvailable(target) && !names.contains(target))
-                names << target;
-        }
-    }
-    return names;
-}
-
 // Opens, draws and closes every screen once, at the display sizes a school may have.
 void visitEveryScreen()
 {
     static const QSizeF displays[] = {{800, 600}, {1024, 768}, {1366, 768}};
     for (const QSizeF& display : displays) {
         setDisplaySizeTwips(display * kTwipsPerPixel);
-        for (const QString& name : everyScreen()) {
+        for (const QString& name : everyScreenName()) {
             Screen* screen = openTestScreen(name);
             screen->grab();
             closeAllScreens();
