@@ -85,7 +85,7 @@ int main(int argc, char* argv[])
     appState().CurrentLanguage = QStringLiteral("Large");
     const double largeText = medianMs(201, [] { GetText(QStringLiteral("0030")); });
     report("GetText, small language file (aim: under 0.050 ms)", smallText, "ms");
-    report("GetText, large language file (200 KB scan)", largeText, "ms");
+    report("GetText, large language file (200 KB, read by section)", largeText, "ms");
 
     for (int language = 1; language <= 6; ++language) {
         const double ms = medianMs(51, [language] {
