@@ -243,6 +243,11 @@ private:
             auto* exit = exercise->get<QAction>(u"mnuEsci");
             if (!exit || !exit->isVisible() || !exit->isEnabled())
                 return fail(exercise->objectName() + QStringLiteral(" offers no way back"));
+        } else if (screen->objectName().startsWith(QStringLiteral("FormMenu")) &&
+                   screen->objectName() != QStringLiteral("FormMenu")) {
+            auto* back = screen->get<QWidget>(u"Command1");
+            if (!back || !back->isVisible() || !back->isEnabled())
+                return fail(screen->objectName() + QStringLiteral(" offers no way back"));
         }
         return true;
     }
