@@ -7,7 +7,6 @@
 #include "app/AppState.h"
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
-#include "app/SubMenu.h"
 #include "lang/Catalogue.h"
 #include "ui/Screen.h"
 #include "ui/clsResize.h"
@@ -28,19 +27,6 @@ template <typename Work> double medianMs(int runs, Work work)
         samples << timer.nsecsElapsed() / 1e6;
     }
     return median(samples);
-}
-
-QStringList builtExerciseScreens()
-{
-    QStringList names;
-    for (const SubMenuDesign* design : {&graphicMenuDesign(), &numbersMenuDesign()}) {
-        for (const SubMenuEntry& entry : design->entries) {
-            const QString target = QString::fromLatin1(entry.target);
-            if (isScreenAvailable(target) && !names.contains(target))
-                names << target;
-        }
-    }
-    return names;
 }
 
 void prepareState()
@@ -65,11 +51,8 @@ int main(int argc, char* argv[])
     std::printf("Opening a screen (load, translation, fitting, first question), median of 15:\n");
     QString largest;
     qsizetype mostControls = 0;
-    QStringList screens = builtExerciseScreens();
-    screens.removeAll(QStringLiteral("FormMenu"));
-    screens << QStringLiteral("FormMenu") << QStringLiteral("FormMenuGrafici")
-            << QStringLiteral("FormMenuNumeri");
-    for (const QString& name : std::as_const(screens)) {
+    const QStringList screens = everyScreenName();
+    for (const QString& name : screens) {
         const double ms = medianMs(15, [&] {
             Screen* screen = openScreen(name);
             QCoreApplication::processEvents();
@@ -102,7 +85,7 @@ int main(int argc, char* argv[])
     appState().CurrentLanguage = QStringLiteral("Large");
     const double largeText = medianMs(201, [] { GetText(QStringLiteral("0030")); });
     report("GetText, small language file (aim: under 0.050 ms)", smallText, "ms");
-    report("GetText, large language file (200 KB scan)", largeText, "ms");
+    report("GetText, large language file (200 KB, read by section)", largeText, "ms");
 
     for (int language = 1; language <= 6; ++language) {
         const double ms = medianMs(51, [language] {

@@ -8,6 +8,7 @@
 
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
+#include "app/SubMenu.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
 
@@ -166,6 +167,19 @@ void closeAllScreens()
     for (const QPointer<Screen>& screen : screens)
         delete screen.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList everyScreenName()
+{
+    QStringList names = {"FormAvvio", "FormMenu", "FormMenuGrafici", "FormMenuNumeri"};
+    for (const SubMenuDesign* design : {&graphicMenuDesign(), &numbersMenuDesign()}) {
+        for (const SubMenuEntry& entry : design->entries) {
+            const QString target = QString::fromLatin1(entry.target);
+            if (isScreenAvailable(target) && !names.contains(target))
+                names << target;
+        }
+    }
+    return names;
 }
 
 void typeKeys(QWidget* box, const QString& text)

@@ -91,6 +91,8 @@ Screen* openTestScreen(const QString& name);
 Screen* shownScreen();
 // Closes every screen (end of a test).
 void closeAllScreens();
+// The title screen, the three menus, then every exercise screen the menus open that is built.
+QStringList everyScreenName();
 // The r that makes floor(r * span) come out as k.
 double drawFor(int k, int span);
 // A control's caption; a left click on a button; a menu entry chosen.

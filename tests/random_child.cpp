@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QWindow>
 #include <cstdio>
 #include <random>
 
@@ -163,7 +164,9 @@ private:
         const Qt::MouseButton button = buttons[random_() % std::size(buttons)];
         const QPoint at =
             qobject_cast<QAbstractButton*>(target) ? target->rect().center() : anywhereIn(target);
-        QTest::mouseClick(target, button, {}, at);
+        // Through the window, as a hand does: whatever lies on top at that point gets it.
+        QWindow* window = screen->windowHandle();
+        QTest::mouseClick(window, button, {}, window->mapFromGlobal(target->mapToGlobal(at)));
     }
 
     void dragSomething(Screen* screen)
@@ -177,19 +180,12 @@ private:
         QWidget* from = anyOf(draggable);
         if (!from)
             return;
-        QWidget* canvas = screen->canvas();
         // Towards a control half of the time, anywhere the other half.
         QWidget* towards = random_() % 2 ? anyOf(reachable(screen)) : nullptr;
-        const QPoint end =
-            towards ? towards->mapTo(canvas, towards->rect().center()) : anywhereIn(canvas);
-        const QPoint start = from->rect().center();
-        QTest::mousePress(from, Qt::LeftButton, {}, start);
-        const QPoint startOnCanvas = from->mapTo(canvas, start);
-        for (int step = 1; step <= 4; ++step) {
-            const QPoint on = startOnCanvas + (end - startOnCanvas) * step / 4;
-            QTest::mouseMove(from, from->mapFrom(canvas, on));
-        }
-        QTest::mouseRelease(from, Qt::LeftButton, {}, from->mapFrom(canvas, end));
+        QWidget* canvas = screen->canvas();
+        const QPoint end = towards ? towards->mapToGlobal(towards->rect().center())
+                                   : canvas->mapToGlobal(anywhereIn(canvas));
+        dragWithMouse(from, end);
     }
 
     void typeSomething(Screen* screen)
@@ -247,6 +243,11 @@ private:
             auto* exit = exercise->get<QAction>(u"mnuEsci");
             if (!exit || !exit->isVisible() || !exit->isEnabled())
                 return fail(exercise->objectName() + QStringLiteral(" offers no way back"));
+        } else if (screen->objectName().startsWith(QStringLiteral("FormMenu")) &&
+                   screen->objectName() != QStringLiteral("FormMenu")) {
+            auto* back = screen->get<QWidget>(u"Command1");
+            if (!back || !back->isVisible() || !back->isEnabled())
+                return fail(screen->objectName() + QStringLiteral(" offers no way back"));
         }
         return true;
     }
@@ -320,8 +321,7 @@ int main(int argc, char* argv[])
     setQuitHandler([&quitAsked] { quitAsked = true; });
     appState().SoundsOn = kTrue;
     appState().MaxNumber = 99;
-    openTestScreen(QStringLiteral("FormAvvio")); // registers the screens
-    closeAllScreens();
+    setUpApplication(); // the program's own look and caches, and every screen registered
     followCurrentLanguage();
     openTestScreen(QStringLiteral("FormAvvio"));
 

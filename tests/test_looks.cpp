@@ -6,7 +6,6 @@
 #include "app/AppState.h"
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
-#include "app/SubMenu.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
 #include "ui/Twips.h"
@@ -19,19 +18,6 @@
 #include <QTest>
 
 namespace {
-
-QStringList allScreens()
-{
-    QStringList names = {"FormAvvio", "FormMenu", "FormMenuGrafici", "FormMenuNumeri"};
-    for (const SubMenuDesign* design : {&graphicMenuDesign(), &numbersMenuDesign()}) {
-        for (const SubMenuEntry& entry : design->entries) {
-            const QString target = QString::fromLatin1(entry.target);
-            if (isScreenAvailable(target) && !names.contains(target))
-                names << target;
-        }
-    }
-    return names;
-}
 
 // The room a control gives its caption, and how the caption is laid out in it.
 struct CaptionRoom {
@@ -116,7 +102,7 @@ void TestLooks::captionsFitAtTheSmallestDisplay_data()
     openTestScreen(QStringLiteral("FormAvvio")); // registers the screens
     closeAllScreens();
     for (const QString& language : shippedLanguageNames()) {
-        for (const QString& screen : allScreens())
+        for (const QString& screen : everyScreenName())
             QTest::addRow("%s %s", qPrintable(screen), qPrintable(language)) << screen << language;
     }
 }

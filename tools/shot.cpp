@@ -17,7 +17,6 @@
 #include "ui/Screen.h"
 #include "ui/Twips.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -31,16 +30,16 @@
 
 namespace {
 
+// A left press and release in the middle of the control, as a hand clicks it.
 void click(QWidget* control)
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        button->click();
-        return;
-    }
     const QPointF centre = QRectF(control->rect()).center();
     QMouseEvent press(QEvent::MouseButtonPress, centre, control->mapToGlobal(centre),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(control, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, control->mapToGlobal(centre),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &release);
 }
 
 // Does the actions; false when one names no control.

@@ -335,6 +335,14 @@ void ExerciseFrame::AcceptAnswer()
     }
 }
 
+void ExerciseFrame::judgeTyped(int expected, TypedIn form)
+{
+    if (answerBox_ && typedAnswerGives(answerBox_->text(), expected, form))
+        AcceptAnswer();
+    else
+        RejectAnswer();
+}
+
 void ExerciseFrame::RejectAnswer()
 {
     signalWrong();

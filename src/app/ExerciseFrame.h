@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FrameVariants.h"
+#include "app/TypedAnswer.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
 
@@ -36,6 +37,8 @@ public:
 
     void AcceptAnswer();
     void RejectAnswer();
+    // The answer box's text judged against the number expected: right or wrong.
+    void judgeTyped(int expected, TypedIn form);
     void NextQuestion();
     void ResetScore();
     void LeaveScreen();

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QFont>
+#include <QPixmapCache>
 #include <QStyleFactory>
 #include <algorithm>
 #include <memory>
@@ -62,6 +63,11 @@ void setUpApplication()
     setUpDesktopIdentity();
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
+    // The style keeps drawn buttons and boxes in the toolkit's pixmap cache, keyed by their size.
+    // Every screen and display gives its controls other sizes, so the entries only churn, and the
+    // keys of the ones pushed out pile up: memory grew as long as a child played. Drawing those
+    // few controls afresh costs less.
+    QPixmapCache::setCacheLimit(0);
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -2,7 +2,6 @@
 
 #include "app/AppState.h"
 #include "app/Feedback.h"
-#include "app/LeadingNumber.h"
 #include "app/Numerals.h"
 #include "app/Random.h"
 #include "app/TypingFilters.h"
@@ -11,7 +10,6 @@
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "words/NumberToWords.h"
-#include "words/WordsAnswer.h"
 
 #include <algorithm>
 
@@ -86,10 +84,7 @@ void FormScri::GeneraEsercizio()
 
 void FormScri::checkAnswer()
 {
-    if (LeadingNumber(answerBox()->text()) == appState().CurrentNumber)
-        AcceptAnswer();
-    else
-        RejectAnswer();
+    judgeTyped(appState().CurrentNumber, TypedIn::Digits);
 }
 
 FormScri2::FormScri2() : ExerciseFrame(QStringLiteral("FormScri2"), 9510, 6510)
@@ -100,11 +95,7 @@ FormScri2::FormScri2() : ExerciseFrame(QStringLiteral("FormScri2"), 9510, 6510)
                 .maxNumberFrame = {3720, 5640, 11355, 7890}});
     auto* box = get<TextBoxControl>(u"Text1");
     useAnswerBox(box, UppercaseKeyFilter, [this] { checkAnswer(); });
-    // Twenty characters hold most answers but not all (Albanian words, hyphens between French
-    // words, "SS" for "ß"): the box takes the longest answer accepted in the words language, so
-    // every question can be answered in every accepted way.
-    box->setMaxLength(std::max(box->maxLength(), longestWordsAnswerBelow100(wordsLanguageNumber(
-                                                     appState().WordsLanguage))));
+    makeRoomForWords(box);
 }
 
 void FormScri2::NewQuestion()
@@ -116,10 +107,5 @@ void FormScri2::NewQuestion()
 
 void FormScri2::checkAnswer()
 {
-    const AppState& state = appState();
-    if (wordsAnswerMatches(answerBox()->text(), state.CurrentNumber,
-                           wordsLanguageNumber(state.WordsLanguage)))
-        AcceptAnswer();
-    else
-        RejectAnswer();
+    judgeTyped(appState().CurrentNumber, TypedIn::Words);
 }

@@ -2,14 +2,12 @@
 
 #include "app/AppState.h"
 #include "app/Feedback.h"
-#include "app/LeadingNumber.h"
 #include "app/Numerals.h"
 #include "app/TypingFilters.h"
 #include "graphic/AbacusQuestions.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "words/NumberToWords.h"
-#include "words/WordsAnswer.h"
 
 #include <QAction>
 #include <QMenu>
@@ -97,11 +95,6 @@ const AbacusNumbersDesign kForm99b1 = {
     .scorePanel = {6240, 480, 2295, 2175},
 };
 
-int wordsLanguage()
-{
-    return wordsLanguageNumber(appState().WordsLanguage);
-}
-
 } // namespace
 
 AbacusNumbers::AbacusNumbers(const AbacusNumbersDesign& design)
@@ -182,11 +175,8 @@ void AbacusNumbers::buildAnswerBox()
                                                      .maxLength = design_.answerLength}));
     const bool words = design_.task == AbacusTask::ReadWords;
     useAnswerBox(box, words ? UppercaseKeyFilter : DigitCommaFilter, [this] { checkTyped(); });
-    if (words) {
-        // A few numbers have longer words than twenty letters (Albanian): the box takes the
-        // longest, so every number shown can be answered.
-        box->setMaxLength(std::max(box->maxLength(), longestWordsAnswerBelow100(wordsLanguage())));
-    }
+    if (words)
+        makeRoomForWords(box);
 }
 
 void AbacusNumbers::afterResize()
@@ -215,9 +205,9 @@ void AbacusNumbers::NewQuestion()
         abacus_->clear();
         const int number = drawNumberToBuild(state.MaxNumber);
         state.CurrentNumber = static_cast<std::int16_t>(number);
-        setCaption(control(u"EtichettaNumero"), ShowInDigits
-                                                    ? QStringLiteral("    ") + SpacedNumeral(number)
-                                                    : NumberInCapitals(number, wordsLanguage()));
+        setCaption(control(u"EtichettaNumero"),
+                   ShowInDigits ? QStringLiteral("    ") + SpacedNumeral(number)
+                                : NumberInCapitals(number, currentWordsLanguage()));
         return;
     }
     const int number = drawNumberToRead(state.MaxNumber);
@@ -245,15 +235,8 @@ void AbacusNumbers::confirm()
 
 void AbacusNumbers::checkTyped()
 {
-    const QString typed = answerBox()->text();
-    const int number = appState().CurrentNumber;
-    const bool right = design_.task == AbacusTask::ReadWords
-                           ? wordsAnswerMatches(typed, number, wordsLanguage())
-                           : LeadingNumber(typed) == number;
-    if (right)
-        AcceptAnswer();
-    else
-        RejectAnswer();
+    judgeTyped(appState().CurrentNumber,
+               design_.task == AbacusTask::ReadWords ? TypedIn::Words : TypedIn::Digits);
 }
 
 Form99a::Form99a() : AbacusNumbers(kForm99a) {}

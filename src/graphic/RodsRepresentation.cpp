@@ -2,14 +2,12 @@
 
 #include "app/AppState.h"
 #include "app/Feedback.h"
-#include "app/LeadingNumber.h"
 #include "app/Numerals.h"
 #include "app/TypingFilters.h"
 #include "graphic/RodsQuestions.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "words/NumberToWords.h"
-#include "words/WordsAnswer.h"
 
 #include <QAction>
 #include <QMenu>
@@ -137,11 +135,6 @@ void fitOnOneLine(QLabel* label)
     label->setFont(font);
 }
 
-int wordsLanguage()
-{
-    return wordsLanguageNumber(appState().WordsLanguage);
-}
-
 } // namespace
 
 RodsRepresentation::RodsRepresentation(const RepresentationDesign& design)
@@ -171,7 +164,7 @@ RodsRepresentation::RodsRepresentation(const RepresentationDesign& design)
     auto* box = get<TextBoxControl>(u"Text1");
     useAnswerBox(box, design.filter, [this] { checkTyped(); });
     if (design.answer == RodsAnswer::Words)
-        box->setMaxLength(std::max(box->maxLength(), longestWordsAnswerBelow100(wordsLanguage())));
+        makeRoomForWords(box);
 }
 
 void RodsRepresentation::buildNumberMenu()
@@ -216,7 +209,7 @@ void RodsRepresentation::NewNumber()
     UnitsShown = 0;
     const bool words = get<QAction>(u"MenuParola")->isChecked();
     setCaption(control(u"EtichettaNumero"),
-               words ? NumberInCapitals(state.CurrentNumber, wordsLanguage())
+               words ? NumberInCapitals(state.CurrentNumber, currentWordsLanguage())
                      : GroupedNumeral(state.CurrentNumber));
     fitNumberCaption();
 }
@@ -268,15 +261,8 @@ void RodsRepresentation::confirm()
 
 void RodsRepresentation::checkTyped()
 {
-    const QString typed = answerBox()->text();
-    const int number = appState().CurrentNumber;
-    const bool right = design_.answer == RodsAnswer::Words
-                           ? wordsAnswerMatches(typed, number, wordsLanguage())
-                           : LeadingNumber(typed) == number;
-    if (right)
-        AcceptAnswer();
-    else
-        RejectAnswer();
+    judgeTyped(appState().CurrentNumber,
+               design_.answer == RodsAnswer::Words ? TypedIn::Words : TypedIn::Digits);
 }
 
 Form999x::Form999x() : RodsRepresentation(k999x) {}
