@@ -13,6 +13,14 @@ void resetAppState()
     appState() = AppState{};
 }
 
+void storeOperation(int whole, int part)
+{
+    AppState& state = appState();
+    state.Whole = static_cast<std::int16_t>(whole);
+    state.SecondPart = static_cast<std::int16_t>(part);
+    state.FirstPart = static_cast<std::int16_t>(whole - part);
+}
+
 int exerciseModeNumber(const QString& mode, int last)
 {
     bool ok = false;

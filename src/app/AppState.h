@@ -43,6 +43,11 @@ struct AppState {
     }
 };
 
+// The numbers of an addition or a subtraction where other screens find them: the whole (a sum,
+// a minuend) in Whole, the part (the addend shown first, the part taken away or left) in
+// SecondPart, the rest in FirstPart.
+void storeOperation(int whole, int part);
+
 // The number of an ExerciseMode from "1" to "last", 0 for any other text ("07" and " 7"
 // included: the menus store exactly these texts).
 int exerciseModeNumber(const QString& mode, int last);

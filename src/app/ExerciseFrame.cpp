@@ -335,12 +335,18 @@ void ExerciseFrame::AcceptAnswer()
     }
 }
 
-void ExerciseFrame::judgeTyped(int expected, TypedIn form)
+bool ExerciseFrame::judge(bool right)
 {
-    if (answerBox_ && typedAnswerGives(answerBox_->text(), expected, form))
+    if (right)
         AcceptAnswer();
     else
         RejectAnswer();
+    return right;
+}
+
+bool ExerciseFrame::judgeTyped(int expected, TypedIn form)
+{
+    return judge(answerBox_ && typedAnswerGives(answerBox_->text(), expected, form));
 }
 
 void ExerciseFrame::RejectAnswer()

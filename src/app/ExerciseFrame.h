@@ -37,8 +37,10 @@ public:
 
     void AcceptAnswer();
     void RejectAnswer();
-    // The answer box's text judged against the number expected: right or wrong.
-    void judgeTyped(int expected, TypedIn form);
+    // AcceptAnswer or RejectAnswer; returns right, for the screen's own steps after a right one.
+    bool judge(bool right);
+    // The answer box's text judged against the number expected.
+    bool judgeTyped(int expected, TypedIn form);
     void NextQuestion();
     void ResetScore();
     void LeaveScreen();

@@ -7,6 +7,12 @@ QString SpacedNumeral(int n)
     return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
 }
 
+QString operationCaption(int first, char sign, int second)
+{
+    return SpacedNumeral(first) + QLatin1Char(' ') + QLatin1Char(sign) + QLatin1Char(' ') +
+           SpacedNumeral(second) + QStringLiteral(" = ");
+}
+
 QString GroupedNumeral(int n)
 {
     // Western digits whatever the system writes, with its thousands separator between groups.

@@ -419,13 +419,8 @@ void ColumnArithmetic::layOutRow()
         return;
     // Each label sized to its caption, the next one starting at its right edge: an empty tens
     // label takes no room, so " 5 + 2 3" closes up.
-    double left = twipsGeometry(row_.front()).left;
-    for (LabelControl* label : row_) {
-        TwipsRect place = twipsGeometry(label);
-        place.left = left;
-        setTwipsGeometry(label, place);
-        left += place.width;
-    }
+    for (std::size_t i = 1; i < row_.size(); ++i)
+        placeRightAfter(row_[i], row_[i - 1]);
 }
 
 void ColumnArithmetic::NewQuestion()

@@ -99,11 +99,8 @@ void AbacusAdditions::NewQuestion()
 {
     beginQuestion();
     const AbacusQuestion q = drawAddition(design_.kind);
-    AppState& state = appState();
-    state.Whole = static_cast<std::int16_t>(q.whole);
-    state.FirstPart = static_cast<std::int16_t>(q.firstPart);
-    state.SecondPart = static_cast<std::int16_t>(q.secondPart);
-    showQuestion(SpacedNumeral(q.secondPart) + " + " + SpacedNumeral(q.firstPart) + " = ", q.whole);
+    storeOperation(q.whole, q.secondPart);
+    showQuestion(operationCaption(q.secondPart, '+', q.firstPart), q.whole);
 }
 
 void AbacusAdditions::exchange()

@@ -224,13 +224,9 @@ void AbacusNumbers::chooseDigits(bool digits)
 
 void AbacusNumbers::confirm()
 {
-    if (abacus_->value() != appState().CurrentNumber) {
-        // The beads stay, so the child can mend them.
-        RejectAnswer();
-        return;
-    }
-    AcceptAnswer();
-    setEnabledKeepingFocusOff(get<QWidget>(u"BottoneConferma"), false);
+    // A wrong abacus keeps its beads, so the child can mend them.
+    if (judge(abacus_->value() == appState().CurrentNumber))
+        setEnabledKeepingFocusOff(get<QWidget>(u"BottoneConferma"), false);
 }
 
 void AbacusNumbers::checkTyped()

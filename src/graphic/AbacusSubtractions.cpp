@@ -111,11 +111,8 @@ void AbacusSubtractions::NewQuestion()
 {
     beginQuestion();
     const AbacusQuestion q = drawSubtraction(design_.kind);
-    AppState& state = appState();
-    state.Whole = static_cast<std::int16_t>(q.whole);
-    state.FirstPart = static_cast<std::int16_t>(q.firstPart);
-    state.SecondPart = static_cast<std::int16_t>(q.secondPart);
-    showQuestion(SpacedNumeral(q.whole) + " - " + SpacedNumeral(q.firstPart) + " = ", q.secondPart);
+    storeOperation(q.whole, q.secondPart);
+    showQuestion(operationCaption(q.whole, '-', q.firstPart), q.secondPart);
 }
 
 void AbacusSubtractions::exchange()

@@ -1,7 +1,6 @@
 #include "graphic/AbacusSum.h"
 
 #include "app/Feedback.h"
-#include "app/LeadingNumber.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 
@@ -72,15 +71,8 @@ void AbacusSum::clearAnswered()
 
 void AbacusSum::placeAnswerBox()
 {
-    // The fitter scales the label's box, but its type keeps its size: the label is sized to its
-    // text again and the answer box follows right after it.
-    auto* label = get<LabelControl>(u"EtichettaNumero");
-    label->setCaption(label->text());
-    const TwipsRect written = twipsGeometry(label);
-    TextBoxControl* box = answerBox();
-    TwipsRect place = twipsGeometry(box);
-    place.left = written.left + written.width;
-    setTwipsGeometry(box, place);
+    // The fitter moves the label, which keeps the size of its text: the box follows right after.
+    placeRightAfter(answerBox(), get<QWidget>(u"EtichettaNumero"));
 }
 
 void AbacusSum::beginQuestion()
@@ -119,10 +111,6 @@ void AbacusSum::restart()
 
 void AbacusSum::checkAnswer()
 {
-    if (LeadingNumber(answerBox()->text()) != Expected) {
-        RejectAnswer();
-        return;
-    }
-    AcceptAnswer();
-    setEnabledKeepingFocusOff(get<QWidget>(u"Bot_ricomincia"), false);
+    if (judgeTyped(Expected, TypedIn::Digits))
+        setEnabledKeepingFocusOff(get<QWidget>(u"Bot_ricomincia"), false);
 }

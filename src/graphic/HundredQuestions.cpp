@@ -35,7 +35,7 @@ enum class Part { Whole, FirstPart, SecondPart };
 struct Roles {
     Part start;
     Part result;
-    const char* sign;
+    char sign;
 };
 
 constexpr Roles rolesOf(MoveKind kind)
@@ -43,12 +43,12 @@ constexpr Roles rolesOf(MoveKind kind)
     switch (kind) {
     case MoveKind::TakeUnits:
     case MoveKind::TakeUnitsOrTens:
-        return {Part::SecondPart, Part::Whole, " - "};
+        return {Part::SecondPart, Part::Whole, '-'};
     case MoveKind::TakeTens:
     case MoveKind::TakeAny:
-        return {Part::Whole, Part::SecondPart, " - "};
+        return {Part::Whole, Part::SecondPart, '-'};
     default:
-        return {Part::SecondPart, Part::Whole, " + "};
+        return {Part::SecondPart, Part::Whole, '+'};
     }
 }
 
@@ -201,7 +201,6 @@ TableMove drawTableMove(MoveKind kind)
     move.secondPart = static_cast<std::int16_t>(parts.secondPart);
     move.start = parts[roles.start];
     move.result = parts[roles.result];
-    move.caption = SpacedNumeral(move.start) + QString::fromLatin1(roles.sign) +
-                   SpacedNumeral(move.firstPart) + QStringLiteral(" = ");
+    move.caption = operationCaption(move.start, roles.sign, move.firstPart);
     return move;
 }

@@ -1,5 +1,6 @@
 #include "graphic/RodsAdditions.h"
 
+#include "app/AppState.h"
 #include "app/Feedback.h"
 #include "app/LeadingNumber.h"
 #include "graphic/RodsHints.h"
@@ -237,10 +238,7 @@ void RodsAdditions::hint()
 
 void RodsAdditions::checkAnswer()
 {
-    if (LeadingNumber(answerBox()->text()) == question_.sum)
-        AcceptAnswer();
-    else
-        RejectAnswer();
+    judgeTyped(question_.sum, TypedIn::Digits);
 }
 
 FormGraf1::FormGraf1() : RodsAdditions(kGraf1) {}

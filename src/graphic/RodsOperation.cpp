@@ -1,6 +1,5 @@
 #include "graphic/RodsOperation.h"
 
-#include "app/AppState.h"
 #include "app/Numerals.h"
 #include "ui/ControlDesign.h"
 #include "ui/Controls.h"
@@ -27,24 +26,10 @@ void buildOperation(Screen& screen, double left, double top, double boxLeft)
     screen.get<LabelControl>(u"EtNumero")->setAutoSize(true);
 }
 
-QString operationCaption(int first, char sign, int second)
-{
-    return SpacedNumeral(first) + QLatin1Char(' ') + QLatin1Char(sign) + QLatin1Char(' ') +
-           SpacedNumeral(second) + QStringLiteral(" = ");
-}
-
 void showOperation(Screen& screen, int first, char sign, int second, bool matchHeight)
 {
     screen.get<LabelControl>(u"EtNumero")->setCaption(operationCaption(first, sign, second));
     placeAnswerAfterOperation(screen, matchHeight);
-}
-
-void storeOperation(int whole, int part)
-{
-    AppState& state = appState();
-    state.Whole = static_cast<std::int16_t>(whole);
-    state.SecondPart = static_cast<std::int16_t>(part);
-    state.FirstPart = static_cast<std::int16_t>(whole - part);
 }
 
 void placeAnswerAfterOperation(Screen& screen, bool matchHeight)
@@ -54,10 +39,10 @@ void placeAnswerAfterOperation(Screen& screen, bool matchHeight)
     // Resize events can arrive while the screen is still being built.
     if (!label || !box)
         return;
-    const TwipsRect operation = twipsGeometry(label);
-    TwipsRect place = twipsGeometry(box);
-    place.left = operation.left + operation.width;
-    if (matchHeight)
-        place.height = operation.height;
-    setTwipsGeometry(box, place);
+    placeRightAfter(box, label);
+    if (matchHeight) {
+        TwipsRect place = twipsGeometry(box);
+        place.height = twipsGeometry(label).height;
+        setTwipsGeometry(box, place);
+    }
 }

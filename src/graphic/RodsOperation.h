@@ -7,12 +7,7 @@ class Screen;
 // The operation written at the top of the addition and subtraction screens: EtNumero sizes
 // itself to its text and the answer box Risultato stands right after it.
 void buildOperation(Screen& screen, double left, double top, double boxLeft);
-// " a +  b = " or " a -  b = ": the numbers with their leading blank joined by " + " or " - ".
-QString operationCaption(int first, char sign, int second);
 // Writes the operation in EtNumero and moves Risultato after it.
 void showOperation(Screen& screen, int first, char sign, int second, bool matchHeight);
 // Moves Risultato to the end of EtNumero, as tall as it when matchHeight.
 void placeAnswerAfterOperation(Screen& screen, bool matchHeight);
-// The numbers of an operation where other screens find them: the whole (a sum, a minuend) in
-// Whole, the part (the left addend, the subtrahend) in SecondPart, the rest in FirstPart.
-void storeOperation(int whole, int part);

@@ -251,12 +251,8 @@ void RodsRepresentation::restart()
 
 void RodsRepresentation::confirm()
 {
-    if (10 * TensShown + UnitsShown != appState().CurrentNumber) {
-        RejectAnswer();
-        return;
-    }
-    AcceptAnswer();
-    setEnabledKeepingFocusOff(get<QWidget>(u"BottoneConferma"), false);
+    if (judge(10 * TensShown + UnitsShown == appState().CurrentNumber))
+        setEnabledKeepingFocusOff(get<QWidget>(u"BottoneConferma"), false);
 }
 
 void RodsRepresentation::checkTyped()

@@ -1,7 +1,7 @@
 #include "graphic/RodsSubtractions.h"
 
+#include "app/AppState.h"
 #include "app/Feedback.h"
-#include "app/LeadingNumber.h"
 #include "app/TypingFilters.h"
 #include "graphic/RodsOperation.h"
 #include "ui/Controls.h"
@@ -236,12 +236,8 @@ void RodsSubtractions::exchange()
 
 void RodsSubtractions::checkAnswer()
 {
-    if (LeadingNumber(answerBox()->text()) != question_.difference) {
-        RejectAnswer();
-        return;
-    }
-    AcceptAnswer();
-    setEnabledKeepingFocusOff(get<QWidget>(u"BottoneRicomincia"), false);
+    if (judgeTyped(question_.difference, TypedIn::Digits))
+        setEnabledKeepingFocusOff(get<QWidget>(u"BottoneRicomincia"), false);
 }
 
 FormGrafMeno1::FormGrafMeno1() : RodsSubtractions(kMeno1) {}

@@ -50,6 +50,14 @@ TwipsRect twipsGeometry(const QWidget* widget)
             g.height() * kTwipsPerPixel};
 }
 
+void placeRightAfter(QWidget* follower, const QWidget* leader)
+{
+    const TwipsRect before = twipsGeometry(leader);
+    TwipsRect place = twipsGeometry(follower);
+    place.left = before.left + before.width;
+    setTwipsGeometry(follower, place);
+}
+
 void setTwipsGeometry(QWidget* widget, const TwipsRect& rect)
 {
     widget->setProperty(kTwipsProperty, QRectF(rect.left, rect.top, rect.width, rect.height));

@@ -23,3 +23,6 @@ void setDisplaySizeTwips(QSizeF size);
 TwipsRect twipsGeometry(const QWidget* widget);
 void setTwipsGeometry(QWidget* widget, const TwipsRect& rect);
 int twipsToPixels(double twips);
+// Moves follower so that its left edge is leader's right edge (a box after a written
+// operation, the next label of a written row); its top and size stay.
+void placeRightAfter(QWidget* follower, const QWidget* leader);
