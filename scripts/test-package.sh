@@ -161,8 +161,12 @@ title="$(window_other_than)"
 geometry="$(geometry_of "$title")"
 [[ "$geometry" == *"X=0 Y=0 WIDTH=$width HEIGHT=$height"* ]] ||
   fail "the title screen does not fill the display: $geometry"
-xprop -id "$title" _NET_WM_ICON | grep -aq "Icon (128 x 128)" ||
-  fail "the title screen has not got the program's icon"
+# Through a file: grep -q would stop reading the long icon listing, and xprop's broken pipe
+# would fail the check under pipefail.
+has_program_icon() {
+  xprop -id "$1" _NET_WM_ICON >"$scratch/icon" && grep -aq "Icon (128 x 128)" "$scratch/icon"
+}
+wait_for 5 "program icon on the title screen" has_program_icon "$title"
 echo "title screen: $geometry"
 
 # The start button sits at 2880..6705 of 9495 twips across, 5040..6345 of 6645 down.
