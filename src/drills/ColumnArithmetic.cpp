@@ -3,6 +3,7 @@
 #include "app/Feedback.h"
 #include "app/LeadingNumber.h"
 #include "app/Numerals.h"
+#include "app/PlaceColours.h"
 #include "app/TypingFilters.h"
 #include "lang/Catalogue.h"
 #include "ui/ControlText.h"
@@ -35,8 +36,6 @@ constexpr double kTileWidth = 375;
 constexpr double kTileHeight = 615;
 constexpr double kHeadingHeight = 255;
 constexpr int kLineWidth = 2;
-constexpr int kRed = 0xFF0000;
-constexpr int kBlue = 0x0000FF;
 constexpr int kMagenta = 0xFF00FF;
 
 } // namespace
@@ -349,7 +348,7 @@ void ColumnArithmetic::buildWorkArea()
                                         tens ? column.tensWidth : column.unitsWidth, column.height},
                               .align = Align::Middle,
                               .border = true,
-                              .colour = tens ? kRed : kBlue});
+                              .colour = tens ? kTensColour : kUnitsColour});
         // White digits read on the red and the blue alike.
         setTextColour(box, Qt::white);
         boxes_[i] = qobject_cast<LabelControl*>(box);
@@ -360,8 +359,8 @@ void ColumnArithmetic::buildWorkArea()
     if (d.plusStroke)
         buildLine(QStringLiteral("Line3"), -1, *d.plusStroke, kLineWidth);
 
-    buildAnswerBox("Edar", d.tensLeft, d.answerBoxes.tensWidth, 1, kRed);
-    buildAnswerBox("Eur", d.unitsLeft, d.answerBoxes.unitsWidth, d.unitsLength, kBlue);
+    buildAnswerBox("Edar", d.tensLeft, d.answerBoxes.tensWidth, 1, kTensColour);
+    buildAnswerBox("Eur", d.unitsLeft, d.answerBoxes.unitsWidth, d.unitsLength, kUnitsColour);
     tensBox_ = get<TextBoxControl>(u"Edar");
     unitsBox_ = get<TextBoxControl>(u"Eur");
     connect(unitsBox_, &TextBoxControl::keyReleased, this, [this](int key) {

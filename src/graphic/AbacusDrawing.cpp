@@ -1,5 +1,6 @@
 #include "graphic/AbacusDrawing.h"
 
+#include "app/PlaceColours.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
 
@@ -13,8 +14,6 @@ namespace {
 constexpr int kTensBeads = 9;
 constexpr int kWireWidth = 3;
 constexpr double kStackedBeadSide = 600;
-constexpr int kTensColour = 0xFF0000;
-constexpr int kUnitsColour = 0x0000FF;
 // The tenth unit bead and the second column: units waiting to become a ten.
 constexpr int kSpareUnitsColour = 0x8080FF;
 

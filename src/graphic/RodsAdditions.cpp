@@ -114,7 +114,7 @@ RodsAdditions::RodsAdditions(const AdditionDesign& design)
                                                 .font = arial(9.75),
                                                 .place = {6360, design.addButtonTops[i], 1300, 600},
                                                 .handPointer = true,
-                                                .colour = rod ? kRodColour : kUnitColour}));
+                                                .colour = rod ? kTensColour : kUnitsColour}));
         RodsDrawing& drawing = i < 2 ? upper_ : lower_;
         std::int16_t& count =
             i < 2 ? (rod ? TensShown1 : UnitsShown1) : (rod ? TensShown2 : UnitsShown2);
@@ -127,7 +127,7 @@ RodsAdditions::RodsAdditions(const AdditionDesign& design)
                .place = kCarriedRod,
                .hidden = true,
                .border = design.borders,
-               .colour = kRodColour});
+               .colour = kTensColour});
         get<ShapeControl>(u"DecinaCambio")->setDivisions(10);
         build({.kind = ControlKind::Button,
                .name = "Cambio",
@@ -135,7 +135,7 @@ RodsAdditions::RodsAdditions(const AdditionDesign& design)
                .font = arial(9.75),
                .place = {6360, 7200, 1300, 600},
                .handPointer = true,
-               .colour = kUnitColour});
+               .colour = kUnitsColour});
         connect(get<ButtonControl>(u"Cambio"), &QPushButton::clicked, this,
                 &RodsAdditions::exchange);
     }

@@ -53,7 +53,7 @@ RodsDrawing::RodsDrawing(Screen& screen, const RodsLayout& layout)
             shape(layout.rodName, k,
                   {layout.rodLeft + column * layout.rodColumnStep,
                    layout.rodTop + row * layout.rowStep, layout.rodWidth, layout.rodHeight},
-                  kRodColour));
+                  kTensColour));
         rods_.back()->setDivisions(10);
     }
     for (int k = 0; k < layout.units; ++k) {
@@ -63,7 +63,7 @@ RodsDrawing::RodsDrawing(Screen& screen, const RodsLayout& layout)
             shape(layout.unitName, k,
                   {layout.unitLeft + column * layout.unitColumnStep,
                    layout.unitTop + row * layout.rowStep, layout.unitSide, layout.unitSide},
-                  kUnitColour));
+                  kUnitsColour));
     }
 }
 

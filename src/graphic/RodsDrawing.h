@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PlaceColours.h"
 #include "ui/Twips.h"
 
 #include <cstdint>
@@ -9,10 +10,6 @@
 
 class Screen;
 class ShapeControl;
-
-// A rod of ten is red, a unit blue.
-constexpr int kRodColour = 0xFF0000;
-constexpr int kUnitColour = 0x0000FF;
 
 // Where the rods and units of one drawing stand, in design twips: rod k in column
 // k / rodsPerColumn and row k % rodsPerColumn, unit k in column k % unitColumns and row

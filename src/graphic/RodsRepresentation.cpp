@@ -64,8 +64,8 @@ constexpr ControlDesign kBuildControls[] = {
      .caption = "Forma il numero",
      .font = {"MS Sans Serif", 12, true},
      .place = {120, 105, 4935, 375}},
-    button("BottoneUnita", "Unità", 2475, kUnitColour),
-    button("BottoneDecine", "Decine", 3315, kRodColour),
+    button("BottoneUnita", "Unità", 2475, kUnitsColour),
+    button("BottoneDecine", "Decine", 3315, kTensColour),
     button("BottoneRicomincia", "Ricomincia", 4200, -1),
     button("BottoneConferma", "Conferma", 5040, -1),
 };

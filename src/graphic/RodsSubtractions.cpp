@@ -112,12 +112,12 @@ RodsSubtractions::RodsSubtractions(const SubtractionDesign& design)
                              .handPointer = true,
                              .colour = colour};
     };
-    connect(buildButton(*this, smallButton("BotDecine1", "Decine", 2520, 1300, 600, kRodColour)),
+    connect(buildButton(*this, smallButton("BotDecine1", "Decine", 2520, 1300, 600, kTensColour)),
             &QPushButton::clicked, this, &RodsSubtractions::addRod);
-    connect(buildButton(*this, smallButton("BotUnita1", "Unità", 3480, 1300, 600, kUnitColour)),
+    connect(buildButton(*this, smallButton("BotUnita1", "Unità", 3480, 1300, 600, kUnitsColour)),
             &QPushButton::clicked, this, &RodsSubtractions::addUnit);
     if (hasExchange(design))
-        connect(buildButton(*this, smallButton("Cambio", "Cambio", 4440, 1335, 615, kRodColour)),
+        connect(buildButton(*this, smallButton("Cambio", "Cambio", 4440, 1335, 615, kTensColour)),
                 &QPushButton::clicked, this, &RodsSubtractions::exchange);
     connect(buildButton(*this, {.kind = ControlKind::Button,
                                 .name = "BottoneRicomincia",
