@@ -1,38 +1,19 @@
 #include "graphic/AbacusQuestions.h"
 
 #include "app/Random.h"
+#include "graphic/PartDraws.h"
 
 namespace {
 
-// A number whose digits are drawn apart, drawn again until it is at least lowest and a smaller
-// part with no digit above its own (and not 0) exists: that needs a digit of 2 or more, so
-// 1, 10 and 11 are drawn again too. Then the part, drawn again until it is not 0.
-AbacusQuestion digitsDraw(int lowest)
+// The drawn part is the second addend, or what a subtraction leaves.
+AbacusQuestion abacusQuestion(const PartOfWhole& drawn)
 {
-    int tens = 0;
-    int units = 0;
-    AbacusQuestion q;
-    do {
-        tens = randomBelow(10);
-        units = randomBelow(10);
-        q.whole = 10 * tens + units;
-    } while (q.whole < lowest || (tens < 2 && units < 2));
-    do {
-        const int partTens = randomBelow(tens);
-        q.secondPart = 10 * partTens + randomBelow(units);
-    } while (q.secondPart == 0);
-    q.firstPart = q.whole - q.secondPart;
-    return q;
+    return {drawn.whole, drawn.whole - drawn.part, drawn.part};
 }
 
-// A whole of span numbers from lowest, and a part of at least 5 that leaves at least 5.
 AbacusQuestion spreadDraw(int span, int lowest)
 {
-    AbacusQuestion q;
-    q.whole = randomBelow(span) + lowest;
-    q.secondPart = randomBelow(q.whole - 10) + 5;
-    q.firstPart = q.whole - q.secondPart;
-    return q;
+    return abacusQuestion(drawSpreadPart(span, lowest));
 }
 
 // The question given, or while it is not wanted, whole draws of span numbers from lowest.
@@ -70,7 +51,7 @@ AbacusQuestion drawAddition(AdditionKind kind)
 {
     switch (kind) {
     case AdditionKind::NoCarry:
-        return digitsDraw(9);
+        return abacusQuestion(drawPartByDigits(9));
     case AdditionKind::Carry:
         // Every whole from 20 up has a part that carries.
         return redrawUntil(spreadDraw(89, 10), carries, 79, 20);
@@ -84,7 +65,7 @@ AbacusQuestion drawSubtraction(SubtractionKind kind)
 {
     switch (kind) {
     case SubtractionKind::NoBorrow:
-        return digitsDraw(1);
+        return abacusQuestion(drawPartByDigits(1));
     case SubtractionKind::Borrow:
         return redrawUntil(spreadDraw(89, 10), borrows, 89, 10);
     case SubtractionKind::BorrowOrNot:

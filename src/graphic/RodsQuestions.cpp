@@ -1,37 +1,17 @@
 #include "graphic/RodsQuestions.h"
 
 #include "app/Random.h"
+#include "graphic/PartDraws.h"
 
 namespace {
 
-bool needsExchange(int whole, int part)
-{
-    return whole % 10 < part % 10;
-}
+// Rods and units draw their wholes from 20 to 98.
+constexpr int kSpan = 79;
+constexpr int kLowest = 20;
 
-WholeAndPart drawWithoutExchange()
+WholeAndPart rodsQuestion(const PartOfWhole& drawn)
 {
-    int a = 0;
-    int b = 0;
-    // Below 2 tens and 2 units nothing smaller fits in both places.
-    do {
-        a = randomBelow(10);
-        b = randomBelow(10);
-    } while (a <= 1 && b <= 1);
-    int part = 0;
-    while (part == 0) {
-        const int c = randomBelow(a);
-        const int d = randomBelow(b);
-        part = 10 * c + d;
-    }
-    return {10 * a + b, part, false};
-}
-
-WholeAndPart drawFromTwenty()
-{
-    const int whole = randomBelow(79) + 20;
-    const int part = randomBelow(whole - 10) + 5;
-    return {whole, part, needsExchange(whole, part)};
+    return {drawn.whole, drawn.part, crossesTen(drawn)};
 }
 
 } // namespace
@@ -45,17 +25,17 @@ WholeAndPart drawWholeAndPart(ExchangeRule rule)
 {
     switch (rule) {
     case ExchangeRule::Never:
-        return drawWithoutExchange();
+        return rodsQuestion(drawPartByDigits(0));
     case ExchangeRule::Always: {
-        WholeAndPart drawn = drawFromTwenty();
-        while (!drawn.exchange)
-            drawn = drawFromTwenty();
-        return drawn;
+        PartOfWhole drawn = drawSpreadPart(kSpan, kLowest);
+        while (!crossesTen(drawn))
+            drawn = drawSpreadPart(kSpan, kLowest);
+        return rodsQuestion(drawn);
     }
     case ExchangeRule::Either:
         break;
     }
-    return drawFromTwenty();
+    return rodsQuestion(drawSpreadPart(kSpan, kLowest));
 }
 
 Addition drawAddition(ExchangeRule rule)
