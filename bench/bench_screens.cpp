@@ -4,9 +4,9 @@
 #include "Median.h"
 #include "TestSupport.h"
 
-#include "app/AppState.h"
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
+#include "frame/AppState.h"
 #include "lang/Catalogue.h"
 #include "ui/Screen.h"
 #include "ui/clsResize.h"
@@ -82,7 +82,7 @@ int main(int argc, char* argv[])
         large += "; filler line to make a large language file, read by a plain scan\r\n";
     large += "0030=\"found\"\r\n";
     env.writeFile(QStringLiteral("Large.lng"), large);
-    appState().CurrentLanguage = QStringLiteral("Large");
+    languageState().CurrentLanguage = QStringLiteral("Large");
     const double largeText = medianMs(201, [] { GetText(QStringLiteral("0030")); });
     report("GetText, small language file (aim: under 0.050 ms)", smallText, "ms");
     report("GetText, large language file (200 KB, read by section)", largeText, "ms");

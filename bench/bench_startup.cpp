@@ -4,9 +4,9 @@
 
 #include "Median.h"
 
-#include "app/ProgramFolder.h"
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
+#include "lang/ProgramFolder.h"
 #include "ui/Screen.h"
 
 #include <QApplication>

@@ -2,10 +2,11 @@
 // screen translated from the same file.
 
 #include "FuzzSupport.h"
+#include "lang/Catalogue.h"
 
-#include "app/AppState.h"
-#include "app/ProgramFolder.h"
+#include "frame/AppState.h"
 #include "lang/IniFile.h"
+#include "lang/ProgramFolder.h"
 #include "lang/TranslateScreen.h"
 #include "ui/Screen.h"
 
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     new QApplication(*argc, *argv);
     folder = new QTemporaryDir;
     setProgramFolder(folder->path());
-    appState().CurrentLanguage = QStringLiteral("Fuzz");
+    languageState().CurrentLanguage = QStringLiteral("Fuzz");
     screen = new Screen(QStringLiteral("FormFuzz"), 6000, 4000);
     screen->setAttribute(Qt::WA_DeleteOnClose, false);
     screen->setWindowTitle(QStringLiteral("design"));

@@ -2,7 +2,7 @@
 
 #include "FuzzSupport.h"
 
-#include "app/LeadingNumber.h"
+#include "frame/LeadingNumber.h"
 
 #include <cmath>
 #include <cstring>

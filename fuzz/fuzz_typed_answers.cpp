@@ -2,15 +2,16 @@
 // filters, the readings and the checks.
 
 #include "FuzzSupport.h"
+#include "lang/Catalogue.h"
 
-#include "app/AppState.h"
-#include "app/ExerciseFrame.h"
-#include "app/ProgramFolder.h"
-#include "app/Random.h"
 #include "app/ScreenFactory.h"
-#include "app/Sound.h"
 #include "app/Startup.h"
 #include "app/SubMenu.h"
+#include "frame/AppState.h"
+#include "frame/ExerciseFrame.h"
+#include "frame/Random.h"
+#include "frame/Sound.h"
+#include "lang/ProgramFolder.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>
@@ -61,9 +62,9 @@ QList<TextBoxControl*> answerBoxes(ExerciseFrame* screen)
 
 void press(TextBoxControl* box, ExerciseFrame* screen, std::uint8_t action)
 {
-    static constexpr Qt::Key keys[] = {Qt::Key_Return,    Qt::Key_Backspace, Qt::Key_Delete,
-                                       Qt::Key_Left,      Qt::Key_Right,     Qt::Key_Home,
-                                       Qt::Key_End,       Qt::Key_Space,     Qt::Key_Enter};
+    static constexpr Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Delete,
+                                       Qt::Key_Left,   Qt::Key_Right,     Qt::Key_Home,
+                                       Qt::Key_End,    Qt::Key_Space,     Qt::Key_Enter};
     if (action < std::size(keys)) {
         QTest::keyClick(box, keys[action]);
         return;
@@ -94,7 +95,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     setSoundPlayer(std::make_unique<SilentSound>());
     registerAllScreens();
     AppState& state = appState();
-    state.CurrentLanguage = QStringLiteral("Italian");
+    languageState().CurrentLanguage = QStringLiteral("Italian");
     state.MaxNumber = 99;
     state.SoundsOn = kTrue;
     state.ExerciseMode = QStringLiteral("1");
@@ -102,9 +103,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     for (const SubMenuDesign* design : {&graphicMenuDesign(), &numbersMenuDesign()}) {
         for (const SubMenuEntry& entry : design->entries) {
             const QString target = QString::fromLatin1(entry.target);
-            ExerciseFrame* screen =
-                isScreenAvailable(target) && !typedScreens.contains(target) ? screenFor(target)
-                                                                            : nullptr;
+            ExerciseFrame* screen = isScreenAvailable(target) && !typedScreens.contains(target)
+                                        ? screenFor(target)
+                                        : nullptr;
             if (screen && !answerBoxes(screen).isEmpty())
                 typedScreens << target;
         }

@@ -1,9 +1,9 @@
 #include "TestSupport.h"
 
-#include "app/AppState.h"
-#include "app/ExerciseFrame.h"
-#include "app/Feedback.h"
-#include "app/ProgramFolder.h"
+#include "frame/AppState.h"
+#include "frame/ExerciseFrame.h"
+#include "frame/Feedback.h"
+#include "lang/ProgramFolder.h"
 #include "ui/Twips.h"
 
 #include "app/ScreenFactory.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Random.h"
-#include "app/Sound.h"
+#include "frame/Random.h"
+#include "frame/Sound.h"
 #include "ui/Dialogs.h"
 
 #include <QPoint>

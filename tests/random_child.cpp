@@ -12,12 +12,12 @@
 
 #include "TestSupport.h"
 
-#include "app/AppState.h"
-#include "app/ExerciseFrame.h"
-#include "app/Feedback.h"
-#include "app/Numerals.h"
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
+#include "frame/AppState.h"
+#include "frame/ExerciseFrame.h"
+#include "frame/Feedback.h"
+#include "frame/Numerals.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
 

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "graphic/AbacusQuestions.h"
+#include "screens/abacus/AbacusQuestions.h"
 
 #include <QSet>
 #include <QTest>

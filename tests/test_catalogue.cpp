@@ -1,9 +1,9 @@
 #include "TestSupport.h"
 
-#include "app/AppState.h"
-#include "app/ProgramFolder.h"
+#include "frame/AppState.h"
 #include "lang/Catalogue.h"
 #include "lang/IniFile.h"
+#include "lang/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -219,7 +219,7 @@ void TestCatalogue::getText()
                   "[FormMenu]\r\n0007=\"menu\"\r\n[Strings]\r\n0007=\"Vuoi uscire?\"\r\n");
 
     QCOMPARE(GetText("0007"), "Vuoi uscire?");
-    QCOMPARE(appState().CurrentLanguage, "Test");
+    QCOMPARE(languageState().CurrentLanguage, "Test");
     QCOMPARE(GetText("0063"), "");
 
     // Every lookup reads the file again.
@@ -228,11 +228,11 @@ void TestCatalogue::getText()
 
     // Only an empty CurrentLanguage sends the lookup back to the setting file.
     env.writeFile(QStringLiteral("Other.lng"), "[Strings]\r\n0007=\"other\"\r\n");
-    appState().CurrentLanguage = QStringLiteral("Other");
+    languageState().CurrentLanguage = QStringLiteral("Other");
     QCOMPARE(GetText("0007"), "other");
-    appState().CurrentLanguage = QStringLiteral("Absent");
+    languageState().CurrentLanguage = QStringLiteral("Absent");
     QCOMPARE(GetText("0007"), "");
-    QCOMPARE(appState().CurrentLanguage, "Absent");
+    QCOMPARE(languageState().CurrentLanguage, "Absent");
 }
 
 void TestCatalogue::unusableSetting_data()
@@ -282,7 +282,7 @@ void TestCatalogue::unusableSetting()
 
     // Never a screen or a question box without its text: the lookups use a language that exists.
     QCOMPARE(GetText("0007"), expected);
-    QCOMPARE(appState().CurrentLanguage, expected);
+    QCOMPARE(languageState().CurrentLanguage, expected);
 }
 
 void TestCatalogue::unsafeLanguage_data()
@@ -318,11 +318,11 @@ void TestCatalogue::unsafeLanguage()
         env.writeFile(QStringLiteral("program/LangSetting.ini"),
                       "[Language]\r\nCurrentLanguage=" + language.toUtf8() + "\r\n");
     } else {
-        appState().CurrentLanguage = language;
+        languageState().CurrentLanguage = language;
     }
 
     QCOMPARE(GetText("0007"), "");
-    QCOMPARE(appState().CurrentLanguage, fromSetting ? QString() : language);
+    QCOMPARE(languageState().CurrentLanguage, fromSetting ? QString() : language);
     QCOMPARE(languageFilePath(), fromSetting ? programFile(".lng") : QString());
     QVERIFY(!writeLanguageSetting(language));
 }

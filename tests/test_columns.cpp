@@ -1,10 +1,10 @@
 #include "TestSupport.h"
 
-#include "app/AppState.h"
-#include "app/ExerciseFrame.h"
 #include "app/Startup.h"
-#include "drills/ColumnQuestions.h"
+#include "frame/AppState.h"
+#include "frame/ExerciseFrame.h"
 #include "lang/Catalogue.h"
+#include "screens/columns/ColumnQuestions.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
@@ -834,7 +834,7 @@ void TestColumns::instructionsFit()
     QFETCH(QStringList, keys);
     TestEnvironment env;
     env.useShippedLanguages(language);
-    appState().CurrentLanguage = language;
+    languageState().CurrentLanguage = language;
     followCurrentLanguage();
     setDisplaySizeTwips(QSizeF(800, 600) * kTwipsPerPixel);
     Screen* s = openTestScreen(screen);

@@ -1,10 +1,10 @@
 #include "TestSupport.h"
 
-#include "app/AppState.h"
-#include "app/Numerals.h"
-#include "drills/ComparisonDrill.h"
-#include "drills/OrderingDrill.h"
+#include "frame/AppState.h"
+#include "frame/Numerals.h"
 #include "lang/Catalogue.h"
+#include "screens/comparison/ComparisonDrill.h"
+#include "screens/ordering/OrderingDrill.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
 

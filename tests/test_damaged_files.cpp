@@ -3,22 +3,22 @@
 
 #include "TestSupport.h"
 
-#include "app/AppState.h"
-#include "app/Feedback.h"
-#include "app/ProgramFolder.h"
 #include "app/ScreenFactory.h"
-#include "app/Sound.h"
 #include "app/Startup.h"
+#include "frame/AppState.h"
+#include "frame/Feedback.h"
+#include "frame/Sound.h"
 #include "lang/Catalogue.h"
 #include "lang/IniFile.h"
+#include "lang/ProgramFolder.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -131,7 +131,7 @@ void TestDamagedFiles::startsWithItsDefault()
     Screen* title = shownScreen();
     QVERIFY(title);
     QCOMPARE(title->objectName(), QStringLiteral("FormAvvio"));
-    QCOMPARE(appState().CurrentLanguage, language);
+    QCOMPARE(languageState().CurrentLanguage, language);
     // Never a path outside the program folder.
     QVERIFY(languageFilePath().startsWith(env.folder() + u'/'));
     const QString start = captionOf(title, u"BottoneAvvio");

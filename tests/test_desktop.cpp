@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
 #include "app/DesktopIdentity.h"
-#include "app/ProgramFolder.h"
 #include "app/Startup.h"
+#include "lang/ProgramFolder.h"
 #include "ui/Screen.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "TestSupport.h"
 
-#include "app/AppState.h"
-#include "app/Feedback.h"
-#include "app/Numerals.h"
-#include "app/TypingFilters.h"
+#include "frame/AppState.h"
+#include "frame/Feedback.h"
+#include "frame/Numerals.h"
+#include "frame/TypingFilters.h"
 #include "lang/Catalogue.h"
 #include "ui/Controls.h"
 #include "ui/clsResize.h"

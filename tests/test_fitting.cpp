@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "app/AppState.h"
 #include "app/ScreenFactory.h"
+#include "frame/AppState.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"

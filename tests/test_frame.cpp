@@ -1,9 +1,9 @@
 #include "TestSupport.h"
 
-#include "app/AppState.h"
-#include "app/ExerciseFrame.h"
-#include "app/FrameVariants.h"
 #include "app/ScreenFactory.h"
+#include "frame/AppState.h"
+#include "frame/ExerciseFrame.h"
+#include "frame/FrameVariants.h"
 #include "ui/ControlText.h"
 
 #include <QElapsedTimer>

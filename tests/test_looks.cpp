@@ -2,10 +2,11 @@
 // shape, and a locked answer stays readable.
 
 #include "TestSupport.h"
+#include "lang/Catalogue.h"
 
-#include "app/AppState.h"
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
+#include "frame/AppState.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
 #include "ui/Twips.h"
@@ -73,7 +74,7 @@ Screen* openAtTheSmallestDisplay(TestEnvironment& env, const QString& screen,
     AppState& state = appState();
     state.MaxNumber = 99;
     state.ExerciseMode = QStringLiteral("1");
-    state.CurrentLanguage = language;
+    languageState().CurrentLanguage = language;
     followCurrentLanguage();
     return openTestScreen(screen);
 }

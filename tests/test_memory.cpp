@@ -3,9 +3,9 @@
 
 #include "TestSupport.h"
 
-#include "app/AppState.h"
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
+#include "frame/AppState.h"
 #include "ui/Screen.h"
 #include "ui/Twips.h"
 

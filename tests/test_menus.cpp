@@ -1,14 +1,14 @@
 #include "TestSupport.h"
 
-#include "app/AppState.h"
-#include "app/Feedback.h"
 #include "app/FormMenu.h"
+#include "app/LanguageMenu.h"
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
 #include "app/SubMenu.h"
+#include "frame/AppState.h"
+#include "frame/Feedback.h"
 #include "lang/Catalogue.h"
 #include "lang/IniFile.h"
-#include "lang/LanguageMenu.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
 #include "ui/clsResize.h"
@@ -147,7 +147,7 @@ void TestMenus::noLanguageFile()
     // The design item stands for no language: choosing it changes nothing, so the good
     // setting is still there when the files come back.
     menu->languageMenu()->choose(0);
-    QCOMPARE(appState().CurrentLanguage, QString());
+    QCOMPARE(languageState().CurrentLanguage, QString());
     QCOMPARE(itemCaptions(menu), QStringList{"mnuLanguage 0"});
     QCOMPARE(storedLanguageSetting(), QStringLiteral("English"));
     env.useShippedLanguages(QStringLiteral("English"));
@@ -218,7 +218,7 @@ void TestMenus::aChoiceThatCannotBeSavedSaysSo()
     FormMenu* menu = openMainMenu();
     QVERIFY(env.dialogs().boxes.empty());
     menu->languageMenu()->choose(0); // English
-    QCOMPARE(appState().CurrentLanguage, QStringLiteral("English"));
+    QCOMPARE(languageState().CurrentLanguage, QStringLiteral("English"));
     QCOMPARE(env.dialogs().boxes.size(), std::size_t(1));
     const RecordingDialogs::Box& box = env.dialogs().boxes.front();
     QCOMPARE(box.icon, Dialogs::Icon::Error);

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
-#include "app/AppState.h"
-#include "graphic/NumberLine.h"
-#include "graphic/NumberLineQuestions.h"
+#include "frame/AppState.h"
+#include "screens/numberlines/NumberLine.h"
+#include "screens/numberlines/NumberLineQuestions.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"

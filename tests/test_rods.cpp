@@ -1,8 +1,8 @@
 #include "RodsDraws.h"
 #include "TestSupport.h"
 
-#include "app/AppState.h"
-#include "app/ExerciseFrame.h"
+#include "frame/AppState.h"
+#include "frame/ExerciseFrame.h"
 #include "lang/Catalogue.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
@@ -515,7 +515,7 @@ void TestRods::hints()
     QCOMPARE(hint.text, GetText(key));
     QVERIFY(!hint.text.isEmpty());
     // The hint is there in every shipped language.
-    appState().CurrentLanguage = QStringLiteral("English");
+    languageState().CurrentLanguage = QStringLiteral("English");
     QVERIFY(!GetText(key).isEmpty());
     // A hint changes nothing.
     QCOMPARE(int(appState().WrongCount), 0);

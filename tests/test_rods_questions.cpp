@@ -1,6 +1,6 @@
 #include "RodsDraws.h"
 #include "TestSupport.h"
-#include "graphic/RodsQuestions.h"
+#include "screens/rods/RodsQuestions.h"
 
 #include <QTest>
 

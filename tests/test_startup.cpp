@@ -1,11 +1,12 @@
 #include "TestSupport.h"
+#include "lang/Catalogue.h"
 
-#include "app/AppState.h"
-#include "app/ProgramFolder.h"
 #include "app/ScreenFactory.h"
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
+#include "frame/AppState.h"
 #include "lang/IniFile.h"
+#include "lang/ProgramFolder.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
 #include "ui/Twips.h"
@@ -247,7 +248,7 @@ void TestStartup::startInEnglish()
 
     // Translated in the language of LangSetting.ini: the setting was read before the screen
     // loaded, or the screen would have kept its Italian design captions.
-    QCOMPARE(appState().CurrentLanguage, QStringLiteral("English"));
+    QCOMPARE(languageState().CurrentLanguage, QStringLiteral("English"));
     int captions = 0;
     for (QObject* control : screen->controls()) {
         if (!hasCaption(control))

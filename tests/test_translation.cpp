@@ -1,6 +1,7 @@
 #include "TestSupport.h"
+#include "lang/Catalogue.h"
 
-#include "app/AppState.h"
+#include "frame/AppState.h"
 #include "lang/TranslateScreen.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
@@ -53,7 +54,7 @@ void TestTranslation::captionsTooltipsAndTags()
     writeLanguage(env, "A",
                   "Label1.Caption=\"uno\"\r\nLabel1.ToolTipText=\"suggerimento\"\r\n"
                   "Command1.Tag=\"@LT\"\r\nmnuEsci.Caption=\"Exit\"\r\nFormProva.Tag=\"t\"\r\n");
-    appState().CurrentLanguage = "A";
+    languageState().CurrentLanguage = "A";
     auto screen = makeScreen();
     TranslateScreen(screen.get());
     QCOMPARE(captionOf(screen.get(), u"Label1"), QStringLiteral("uno"));
@@ -68,7 +69,7 @@ void TestTranslation::arrayElementsNeedTheirIndex()
 {
     TestEnvironment env;
     writeLanguage(env, "A", "Label2(1).Caption=\"secondo\"\r\nLabel2.Caption=\"senza indice\"\r\n");
-    appState().CurrentLanguage = "A";
+    languageState().CurrentLanguage = "A";
     auto screen = makeScreen();
     TranslateScreen(screen.get());
     QCOMPARE(captionOf(screen.get(), u"Label2", 1), QStringLiteral("secondo"));
@@ -81,9 +82,9 @@ void TestTranslation::missingTextKeepsWhatIsShown()
     writeLanguage(env, "A", "Label1.Caption=\"A one\"\r\nCommand1.Caption=\"A button\"\r\n");
     writeLanguage(env, "B", "Command1.Caption=\"B button\"\r\n");
     auto screen = makeScreen();
-    appState().CurrentLanguage = "A";
+    languageState().CurrentLanguage = "A";
     TranslateScreen(screen.get());
-    appState().CurrentLanguage = "B";
+    languageState().CurrentLanguage = "B";
     TranslateScreen(screen.get());
     // B lacks Label1: it keeps A's text, not the design one.
     QCOMPARE(captionOf(screen.get(), u"Label1"), QStringLiteral("A one"));
@@ -110,7 +111,7 @@ void TestTranslation::screenCaptionRules()
     QFETCH(QString, expected);
     TestEnvironment env;
     writeLanguage(env, "A", section);
-    appState().CurrentLanguage = "A";
+    languageState().CurrentLanguage = "A";
     auto screen = makeScreen(design);
     TranslateScreen(screen.get());
     QCOMPARE(screen->windowTitle(), expected);
@@ -119,7 +120,7 @@ void TestTranslation::screenCaptionRules()
 void TestTranslation::noLanguageFileKeepsDesign()
 {
     TestEnvironment env;
-    appState().CurrentLanguage = "Missing";
+    languageState().CurrentLanguage = "Missing";
     auto screen = makeScreen();
     TranslateScreen(screen.get());
     QCOMPARE(captionOf(screen.get(), u"Label1"), QStringLiteral("design 1"));

@@ -1,5 +1,5 @@
-#include "app/LeadingNumber.h"
-#include "app/TypingFilters.h"
+#include "frame/LeadingNumber.h"
+#include "frame/TypingFilters.h"
 
 #include <QTest>
 

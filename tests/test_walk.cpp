@@ -4,12 +4,12 @@
 
 #include "TestSupport.h"
 
-#include "app/AppState.h"
-#include "app/ExerciseFrame.h"
-#include "app/LeadingNumber.h"
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
 #include "app/SubMenu.h"
+#include "frame/AppState.h"
+#include "frame/ExerciseFrame.h"
+#include "frame/LeadingNumber.h"
 #include "lang/Catalogue.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
-#include "app/AppState.h"
-#include "app/ExerciseFrame.h"
 #include "app/Startup.h"
+#include "frame/AppState.h"
+#include "frame/ExerciseFrame.h"
 #include "lang/Catalogue.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"

@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "drills/WrittenQuestions.h"
+#include "screens/written/WrittenQuestions.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -7,12 +7,12 @@
 // "Name*4" clicks it four times, "Name=text" puts the text in a text box. Animations run
 // without their pauses.
 
-#include "app/AppState.h"
-#include "app/ExerciseFrame.h"
-#include "app/ProgramFolder.h"
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
+#include "frame/AppState.h"
+#include "frame/ExerciseFrame.h"
 #include "lang/Catalogue.h"
+#include "lang/ProgramFolder.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
 #include "ui/Twips.h"

@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
-#include "app/ProgramFolder.h"
 #include "lang/Catalogue.h"
+#include "lang/ProgramFolder.h"
 #include "ui/WindowMode.h"
 
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 #include "app/DesktopIdentity.h"
 
-#include "app/ProgramFolder.h"
+#include "lang/ProgramFolder.h"
 
 #include <QApplication>
 #include <QDir>

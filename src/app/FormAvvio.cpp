@@ -1,7 +1,7 @@
 #include "app/FormAvvio.h"
 
-#include "app/Feedback.h"
 #include "app/ScreenFactory.h"
+#include "frame/Feedback.h"
 #include "ui/Controls.h"
 
 namespace {

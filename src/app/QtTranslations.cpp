@@ -1,6 +1,6 @@
 #include "app/QtTranslations.h"
 
-#include "app/AppState.h"
+#include "frame/AppState.h"
 #include "lang/Catalogue.h"
 
 #include <QCoreApplication>
@@ -28,7 +28,7 @@ void loadQtTranslations()
     }
     QLocale locale = localeOfLanguage(GetText(QStringLiteral("0000")));
     if (locale.language() == QLocale::C)
-        locale = localeOfLanguage(appState().CurrentLanguage);
+        locale = localeOfLanguage(languageState().CurrentLanguage);
     if (locale.language() == QLocale::C)
         return;
     auto translator = std::make_unique<QTranslator>();

@@ -1,22 +1,23 @@
 #include "app/FormAvvio.h"
 #include "app/FormMenu.h"
-#include "app/ProgramFolder.h"
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
 #include "app/SubMenu.h"
-#include "drills/ColumnArithmetic.h"
-#include "drills/ComparisonDrill.h"
-#include "drills/OrderingDrill.h"
-#include "drills/WrittenDrill.h"
-#include "graphic/AbacusAdditions.h"
-#include "graphic/AbacusNumbers.h"
-#include "graphic/AbacusSubtractions.h"
-#include "graphic/HundredFind.h"
-#include "graphic/HundredMoves.h"
-#include "graphic/NumberLine.h"
-#include "graphic/RodsAdditions.h"
-#include "graphic/RodsRepresentation.h"
-#include "graphic/RodsSubtractions.h"
+#include "frame/ScreenSwitch.h"
+#include "lang/ProgramFolder.h"
+#include "screens/abacus/AbacusAdditions.h"
+#include "screens/abacus/AbacusNumbers.h"
+#include "screens/abacus/AbacusSubtractions.h"
+#include "screens/columns/ColumnArithmetic.h"
+#include "screens/comparison/ComparisonDrill.h"
+#include "screens/hundred/HundredFind.h"
+#include "screens/hundred/HundredMoves.h"
+#include "screens/numberlines/NumberLine.h"
+#include "screens/ordering/OrderingDrill.h"
+#include "screens/rods/RodsAdditions.h"
+#include "screens/rods/RodsRepresentation.h"
+#include "screens/rods/RodsSubtractions.h"
+#include "screens/written/WrittenDrill.h"
 #include "ui/Pictures.h"
 
 // Every screen the program can open, by name, and where their pictures are. A menu button
@@ -24,6 +25,7 @@
 void registerAllScreens()
 {
     setPictureFolder([] { return programFile(QStringLiteral("pictures")); });
+    setScreenSwitch([](Screen* current, const QString& next) { replaceScreen(current, next); });
     registerScreen(QStringLiteral("FormAvvio"), [] { return new FormAvvio; });
     registerScreen(QStringLiteral("FormMenu"), [] { return new FormMenu; });
     registerScreen(QStringLiteral("FormMenuGrafici"),

@@ -1,6 +1,6 @@
 #include "app/ScreenFactory.h"
 
-#include "app/AppState.h"
+#include "frame/AppState.h"
 #include "lang/TranslateScreen.h"
 #include "ui/Screen.h"
 #include "ui/clsResize.h"

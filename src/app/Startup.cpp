@@ -1,11 +1,11 @@
 #include "app/Startup.h"
 
-#include "app/AppState.h"
 #include "app/DesktopIdentity.h"
 #include "app/QtTranslations.h"
-#include "app/Random.h"
 #include "app/ScreenFactory.h"
 #include "app/SingleInstance.h"
+#include "frame/AppState.h"
+#include "frame/Random.h"
 #include "lang/Catalogue.h"
 #include "ui/Dialogs.h"
 #include "words/NumberToWords.h"

@@ -1,9 +1,9 @@
 #include "app/SubMenu.h"
 
-#include "app/AppState.h"
-#include "app/Feedback.h"
 #include "app/FormMenu.h"
 #include "app/ScreenFactory.h"
+#include "frame/AppState.h"
+#include "frame/Feedback.h"
 #include "ui/Controls.h"
 
 namespace {

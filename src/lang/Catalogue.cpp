@@ -1,8 +1,7 @@
 #include "lang/Catalogue.h"
 
-#include "app/AppState.h"
-#include "app/ProgramFolder.h"
 #include "lang/IniFile.h"
+#include "lang/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,6 +52,12 @@ QString systemLanguage()
 
 } // namespace
 
+LanguageState& languageState()
+{
+    static LanguageState state;
+    return state;
+}
+
 bool isSafeLanguageName(const QString& name)
 {
     // ':' would name a drive or an alternate data stream on Windows.
@@ -91,7 +96,7 @@ QString fallbackLanguage()
 
 QString languageFilePath()
 {
-    const QString& language = appState().CurrentLanguage;
+    const QString& language = languageState().CurrentLanguage;
     if (!isSafeLanguageName(language))
         return {};
     const QString path = programFile(language + QStringLiteral(".lng"));
@@ -144,7 +149,7 @@ bool writeLanguageSetting(const QString& language)
 
 QString GetText(const QString& key)
 {
-    QString& current = appState().CurrentLanguage;
+    QString& current = languageState().CurrentLanguage;
     if (current.isEmpty())
         current = readLanguageSetting(); // stays "" without any language file: tried again later
     const QString path = languageFilePath();

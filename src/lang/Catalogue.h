@@ -2,6 +2,13 @@
 
 #include <QString>
 
+// The language in use, by the name of its file without ".lng"; "" until the first lookup reads
+// it from the setting. The language menu changes it.
+struct LanguageState {
+    QString CurrentLanguage;
+};
+LanguageState& languageState();
+
 // The text of a key in section [Strings] of the current language file; "" when it cannot be
 // had. Reads the file on every call: only CurrentLanguage is remembered.
 QString GetText(const QString& key);

@@ -1,0 +1,438 @@
+#include "frame/ExerciseFrame.h"
+
+#include "frame/AppState.h"
+#include "frame/Feedback.h"
+#include "frame/Numerals.h"
+#include "frame/Random.h"
+#include "frame/ScreenSwitch.h"
+#include "ui/ControlText.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRadioButton>
+#include <QThread>
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace {
+
+const QString kMenuSpaces = QStringLiteral("        ");
+
+double& pauseScale()
+{
+    static double scale = 1.0;
+    return scale;
+}
+
+std::function<void()>& pauseObserver()
+{
+    static std::function<void()> observer;
+    return observer;
+}
+
+// Drops the mouse and keyboard input meant for the controls of one screen.
+class InputBlocker final : public QObject {
+public:
+    InputBlocker(QWidget* canvas, QObject* parent) : QObject(parent), canvas_(canvas)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel: {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            return canvas_ && widget && (widget == canvas_ || canvas_->isAncestorOf(widget));
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QPointer<QWidget> canvas_;
+};
+
+void increment(std::int16_t& counter)
+{
+    // A counter stops at the largest value it can hold instead of wrapping to a negative.
+    if (counter < std::numeric_limits<std::int16_t>::max())
+        ++counter;
+}
+
+} // namespace
+
+ExerciseFrame::ExerciseFrame(const QString& name, double designWidth, double designHeight,
+                             Border border)
+    : Screen(name, designWidth, designHeight, border), variant_(frameVariant(name))
+{
+}
+
+void ExerciseFrame::buildFrame(const Places& places, const std::function<void()>& ownMenus,
+                               OwnMenus order)
+{
+    connect(addMenuEntry(QStringLiteral("MenuAzzera"), "Azzera conteggio" + kMenuSpaces),
+            &QAction::triggered, this, &ExerciseFrame::ResetScore);
+    if (ownMenus && order == OwnMenus::BeforeMaxNumber)
+        ownMenus();
+    if (variant_.maxNumberMenu) {
+        static const QHash<QString, QString> captions = {
+            {QStringLiteral("MenuNumeroMassimo"), QStringLiteral("Scegli il numero massimo")},
+            {QStringLiteral("mnuMassimo"), QStringLiteral("Numero massimo")},
+            {QStringLiteral("mnuNumeroMassimo"), QStringLiteral("Numero Massimo")},
+        };
+        const QString name = QString::fromLatin1(variant_.maxNumberMenu);
+        connect(addMenuEntry(name, captions.value(name) + kMenuSpaces), &QAction::triggered, this,
+                &ExerciseFrame::showMaxNumberChooser);
+    }
+    if (ownMenus && order == OwnMenus::AfterMaxNumber)
+        ownMenus();
+    connect(addMenuEntry(QStringLiteral("MenuInformazioni"), "Informazioni" + kMenuSpaces),
+            &QAction::triggered, this, [] { ShowInfoBox(); });
+    connect(addMenuEntry(QStringLiteral("mnuEsci"), QStringLiteral("Esci")), &QAction::triggered,
+            this, &ExerciseFrame::LeaveScreen);
+
+    buildScorePanel(places.scorePanel);
+    build({.kind = ControlKind::Button,
+           .name = "BottoneAvanti",
+           .caption = "avanti",
+           .font = arial(14.25),
+           .place = places.nextButton,
+           .hidden = places.nextHidden,
+           .disabled = true,
+           .picture = "avanti.png",
+           .handPointer = true});
+    connect(nextButton(), &QPushButton::clicked, this, &ExerciseFrame::NextQuestion);
+    if (variant_.maxNumberMenu)
+        buildMaxNumberChooser(places.maxNumberFrame);
+}
+
+void ExerciseFrame::buildScorePanel(const TwipsRect& place)
+{
+    const bool wide = variant_.layout == ScoreLayout::Wide;
+    const TwipsRect icons = wide ? TwipsRect{240, 120, 735, 735} : TwipsRect{480, 120, 1095, 975};
+    const double estTop = variant_.raisedRightCaption ? 1185 : 1200;
+    const Align captionAlign = wide ? Align::Right : Align::Centre;
+    const ControlDesign rows[] = {
+        {.kind = ControlKind::Panel, .name = "PicturesattiErrati", .place = place},
+        {.kind = ControlKind::Image,
+         .name = "ComandoIconaSi",
+         .place = icons,
+         .picture = "si.png",
+         .container = "PicturesattiErrati"},
+        {.kind = ControlKind::Image,
+         .name = "ComandoIconaNo",
+         .place = icons,
+         .hidden = true,
+         .picture = "no.png",
+         .container = "PicturesattiErrati"},
+        {.kind = ControlKind::Label,
+         .name = "LabelEST",
+         .caption = "Esatti",
+         .font = arial(12),
+         .place = wide ? TwipsRect{1200, 360, 1215, 375} : TwipsRect{120, estTop, 1215, 375},
+         .align = captionAlign,
+         .container = "PicturesattiErrati"},
+        {.kind = ControlKind::Label,
+         .name = "EtichettaEsatti",
+         .caption = "0",
+         .font = arial(20.25),
+         .place = wide ? TwipsRect{2520, 240, 615, 615} : TwipsRect{1440, 1080, 615, 615},
+         .align = Align::Right,
+         .container = "PicturesattiErrati"},
+        {.kind = ControlKind::Label,
+         .name = "Labelert",
+         .caption = "Errati",
+         .font = arial(12),
+         .place = wide ? TwipsRect{3240, 360, 1215, 405} : TwipsRect{120, 1710, 1215, 495},
+         .align = captionAlign,
+         .container = "PicturesattiErrati"},
+        {.kind = ControlKind::Label,
+         .name = "EtichettaErrati",
+         .caption = "0",
+         .font = arial(20.25),
+         .place = wide ? TwipsRect{4680, 240, 615, 615} : TwipsRect{1440, 1605, 615, 615},
+         .align = Align::Right,
+         .container = "PicturesattiErrati"},
+    };
+    buildAll(rows);
+}
+
+void ExerciseFrame::buildMaxNumberChooser(const TwipsRect& place)
+{
+    static constexpr const char* captions[] = {"19", "29", "39", "49", "59",
+                                               "69", "79", "89", "99"};
+    static constexpr double columns[] = {630, 2625, 4830};
+    static constexpr double rows[] = {1260, 2100, 3045};
+    std::vector<ControlDesign> options;
+    for (int i = 0; i < 9; ++i) {
+        const int column = i / 3;
+        const int row = i % 3;
+        // The first two rows of the third column sit a little lower.
+        const double top = column == 2 && row < 2 ? rows[row] + 105 : rows[row];
+        options.push_back({.kind = ControlKind::Option,
+                           .name = "OpzioneNumeroMassimo",
+                           .index = i,
+                           .caption = captions[i],
+                           .font = arial(20.25),
+                           .place = {columns[column], top, 1590, 330},
+                           .container = "CorniceNumeroMassimo"});
+    }
+    buildChooser({.kind = ControlKind::Frame,
+                  .name = "CorniceNumeroMassimo",
+                  .caption = "Scegli il numero massimo entro il quale lavorare",
+                  .font = arial(14.25),
+                  .place = {place.left, place.top, 11355, 7890},
+                  .hidden = true},
+                 options, [this](int i) { chooseMaxNumber(i); });
+}
+
+void ExerciseFrame::showMaxNumberChooser()
+{
+    showOverScreen(get<QWidget>(u"CorniceNumeroMassimo"));
+}
+
+void ExerciseFrame::chooseCurrentMaxNumber()
+{
+    const int index = std::clamp(appState().MaxNumber / 10 - 1, 0, 8);
+    if (auto* option = get<QRadioButton>(u"OpzioneNumeroMassimo", index))
+        option->setChecked(true);
+    chooseMaxNumber(index);
+}
+
+void ExerciseFrame::chooseMaxNumber(int index)
+{
+    appState().MaxNumber = static_cast<std::int16_t>(19 + 10 * index);
+    NewQuestion();
+    hideOverScreen(get<QWidget>(u"CorniceNumeroMassimo"));
+}
+
+void ExerciseFrame::load()
+{
+    if (variant_.reseed)
+        randomSource().reseed();
+    if (variant_.maxNumberTo99)
+        appState().MaxNumber = 99;
+    if (variant_.randomBackgroundAtLoad)
+        setBackground(RandomBackColour());
+    if (variant_.captions == Moment::Load)
+        applyCommonCaptions();
+    if (variant_.counters == Moment::Load)
+        resetCounters();
+    if (variant_.firstQuestion == Moment::Load)
+        NewQuestion();
+}
+
+void ExerciseFrame::activate()
+{
+    fillDisplay();
+    if (variant_.captions == Moment::Activation)
+        applyCommonCaptions();
+    if (variant_.counters == Moment::Activation)
+        resetCounters();
+    prepareActivation();
+    if (variant_.firstQuestion == Moment::Activation)
+        NewQuestion();
+    // Only an answer box may wait with the focus: on a sign or number button an Enter or a
+    // Space would answer for the child.
+    if (!answerBox_ || focusWidget() != answerBox_)
+        canvas()->setFocus();
+}
+
+void ExerciseFrame::applyCommonCaptions()
+{
+    const AppState& state = appState();
+    setCaption(control(u"LabelEST"), state.commonText(CommonText::RightCaption));
+    setCaption(control(u"Labelert"), state.commonText(CommonText::WrongCaption));
+    setCaption(control(u"MenuAzzera"), state.commonText(CommonText::ResetMenu));
+    setCaption(control(u"MenuInformazioni"), state.commonText(CommonText::InfoMenu));
+    setCaption(nextButton(), state.commonText(CommonText::NextButton));
+    nextButton()->show();
+}
+
+void ExerciseFrame::resetCounters()
+{
+    appState().CorrectCount = 0;
+    appState().WrongCount = 0;
+    showZeroCounts();
+}
+
+void ExerciseFrame::showZeroCounts()
+{
+    setCaption(control(u"EtichettaEsatti"), QStringLiteral("0"));
+    setCaption(control(u"EtichettaErrati"), QStringLiteral("0"));
+}
+
+ButtonControl* ExerciseFrame::nextButton() const
+{
+    return get<ButtonControl>(u"BottoneAvanti");
+}
+
+void ExerciseFrame::showRightIcon(bool right)
+{
+    get<QWidget>(u"ComandoIconaSi")->setVisible(right);
+    get<QWidget>(u"ComandoIconaNo")->setVisible(!right);
+}
+
+void ExerciseFrame::countRight()
+{
+    increment(appState().CorrectCount);
+    setCaption(control(u"EtichettaEsatti"), SpacedNumeral(appState().CorrectCount));
+}
+
+void ExerciseFrame::countWrong()
+{
+    increment(appState().WrongCount);
+    setCaption(control(u"EtichettaErrati"), SpacedNumeral(appState().WrongCount));
+}
+
+void ExerciseFrame::signalRight()
+{
+    showRightIcon(true);
+    countRight();
+    PlaySuccessSound();
+}
+
+void ExerciseFrame::signalWrong()
+{
+    showRightIcon(false);
+    countWrong();
+    PlayFailureSound();
+}
+
+void ExerciseFrame::focusAnswerBox()
+{
+    if (answerBox_ && answerBox_->isEnabled())
+        answerBox_->setFocus();
+}
+
+void ExerciseFrame::clearAnswerBox()
+{
+    if (!answerBox_)
+        return;
+    answerBox_->clear();
+    focusAnswerBox();
+}
+
+void ExerciseFrame::AcceptAnswer()
+{
+    signalRight();
+    nextButton()->setEnabled(true);
+    if (answerBox_) {
+        setEnabledKeepingFocusOff(answerBox_, false);
+        if (focusNextOnRight_)
+            nextButton()->setFocus();
+    }
+}
+
+bool ExerciseFrame::judge(bool right)
+{
+    if (right)
+        AcceptAnswer();
+    else
+        RejectAnswer();
+    return right;
+}
+
+bool ExerciseFrame::judgeTyped(int expected, TypedIn form)
+{
+    return judge(answerBox_ && typedAnswerGives(answerBox_->text(), expected, form));
+}
+
+void ExerciseFrame::RejectAnswer()
+{
+    signalWrong();
+    focusAnswerBox();
+}
+
+void ExerciseFrame::NextQuestion()
+{
+    clearAnswered();
+    if (answerBox_)
+        answerBox_->setEnabled(true);
+    setEnabledKeepingFocusOff(nextButton(), false);
+    NewQuestion();
+    focusAnswerBox();
+}
+
+void ExerciseFrame::ResetScore()
+{
+    resetCounters();
+}
+
+void ExerciseFrame::LeaveScreen()
+{
+    if (!dialogs().askYesNo(BoxTitle, appState().commonText(CommonText::ExitQuestion)))
+        return;
+    switchScreen(this, exitMenuName(variant_.exitTo));
+}
+
+void ExerciseFrame::useAnswerBox(TextBoxControl* box, int (*filter)(int),
+                                 std::function<void()> check, EmptyAnswer empty)
+{
+    answerBox_ = box;
+    if (filter)
+        box->setKeyFilter(filter);
+    connect(box, &TextBoxControl::keyReleased, this,
+            [box, empty, check = std::move(check)](int key) {
+                if (key == 13 && (empty == EmptyAnswer::Judged || !box->text().isEmpty()))
+                    check();
+            });
+}
+
+void pausa(double seconds)
+{
+    QCoreApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 wait = static_cast<qint64>(seconds * pauseScale() * 1000.0);
+    while (timer.elapsed() < wait)
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(10, wait - timer.elapsed())));
+    if (const auto observer = pauseObserver())
+        observer();
+    QCoreApplication::processEvents();
+}
+
+void setPauseScale(double scale)
+{
+    pauseScale() = scale;
+}
+
+void setPauseObserver(std::function<void()> observer)
+{
+    pauseObserver() = std::move(observer);
+}
+
+ExerciseFrame::Animation::Animation(ExerciseFrame* screen)
+    : screen_(screen), inputBlocker_(new InputBlocker(screen->canvas(), screen))
+{
+    screen->animating_ = true;
+    screen->hold();
+}
+
+ExerciseFrame::Animation::~Animation()
+{
+    delete inputBlocker_.data();
+    if (!screen_)
+        return;
+    screen_->animating_ = false;
+    screen_->release();
+}
+
+bool ExerciseFrame::Animation::pause(double seconds)
+{
+    if (!screen_ || screen_->isLeaving())
+        return false;
+    pausa(seconds);
+    return screen_ && !screen_->isLeaving();
+}

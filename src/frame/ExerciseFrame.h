@@ -1,0 +1,135 @@
+#pragma once
+
+#include "frame/FrameVariants.h"
+#include "frame/TypedAnswer.h"
+#include "ui/Controls.h"
+#include "ui/Screen.h"
+
+#include <QPointer>
+#include <functional>
+
+// The one base of every exercise screen: score panel, "avanti", the reset, information and
+// exit menus, the optional largest-number chooser, and the common reactions to answers.
+// A screen states its variant as data and supplies NewQuestion and its checks.
+class ExerciseFrame : public Screen {
+    Q_OBJECT
+public:
+    struct Places {
+        TwipsRect scorePanel;
+        TwipsRect nextButton;
+        TwipsRect maxNumberFrame = {}; // only with a largest-number chooser
+        bool nextHidden = false;       // "avanti" hidden at design; the frame shows it
+    };
+
+    ExerciseFrame(const QString& name, double designWidth, double designHeight,
+                  Border border = Border::None);
+
+    // Whether Enter in an empty answer box is judged (the box reads as 0) or ignored.
+    enum class EmptyAnswer { Ignored, Judged };
+
+    const FrameVariant& variant() const { return variant_; }
+
+    // The variant's load and activation steps, in its order.
+    void load() override;
+    void activate() override;
+
+    virtual void NewQuestion() = 0;
+
+    void AcceptAnswer();
+    void RejectAnswer();
+    // AcceptAnswer or RejectAnswer; returns right, for the screen's own steps after a right one.
+    bool judge(bool right);
+    // The answer box's text judged against the number expected.
+    bool judgeTyped(int expected, TypedIn form);
+    void NextQuestion();
+    void ResetScore();
+    void LeaveScreen();
+
+protected:
+    // There is no way out of an exercise but its exit question.
+    bool closeRequested() override
+    {
+        LeaveScreen();
+        return true;
+    }
+
+public:
+    // The pieces of the load, for screens that run them in an order of their own.
+    void applyCommonCaptions();
+    void resetCounters();
+    // Both counter labels show a plain "0".
+    void showZeroCounts();
+
+    ButtonControl* nextButton() const;
+    // An exchange animation is running (see Animation).
+    bool isAnimating() const { return animating_; }
+    TextBoxControl* answerBox() const { return answerBox_; }
+    // Empties the answer box and gives it the focus when it can take it.
+    void clearAnswerBox();
+
+protected:
+    // Where the screen's own menus stand: after the largest-number entry, or before it.
+    enum class OwnMenus { AfterMaxNumber, BeforeMaxNumber };
+    // Builds the frame's controls and menus; ownMenus adds the screen's menus between
+    // "Azzera conteggio" and "Informazioni".
+    void buildFrame(const Places& places, const std::function<void()>& ownMenus = {},
+                    OwnMenus order = OwnMenus::AfterMaxNumber);
+    // A typed answer: the filter for each key, the check on the release of Enter (in a
+    // non-empty box unless empty boxes are judged too, reading as 0). The box is enabled again
+    // by NextQuestion and disabled by a right answer.
+    void useAnswerBox(TextBoxControl* box, int (*filter)(int), std::function<void()> check,
+                      EmptyAnswer empty = EmptyAnswer::Ignored);
+    // The largest-number option of the present MaxNumber (raised to the next value ending in 9)
+    // chosen as by a click: MaxNumber set, a question made, the chooser hidden.
+    void chooseCurrentMaxNumber();
+    // Whether a right answer moves the focus to "avanti" (most typed answers do).
+    void setFocusNextOnRight(bool on) { focusNextOnRight_ = on; }
+
+    // The screen's own activation steps, after the frame's and before the first question.
+    virtual void prepareActivation() {}
+    // Undoes what a right answer showed; "avanti" runs it before the next question.
+    virtual void clearAnswered() {}
+    // An exchange animation, run inside the click that starts it with pauses between its steps.
+    // While one runs, the screen's own controls ignore the mouse and the keyboard (its menus
+    // still work). pause() returns false once the screen has been left meanwhile (its exit
+    // menu): the animation must then stop at once and touch nothing of the screen.
+    class Animation {
+    public:
+        explicit Animation(ExerciseFrame* screen);
+        ~Animation();
+        Animation(const Animation&) = delete;
+        Animation& operator=(const Animation&) = delete;
+        bool pause(double seconds = 0.3);
+
+    private:
+        QPointer<ExerciseFrame> screen_;
+        QPointer<QObject> inputBlocker_;
+    };
+
+    // The first steps of a right answer: icon, count, sound; the same for a wrong one.
+    void signalRight();
+    void signalWrong();
+    void showRightIcon(bool right);
+    void countRight();
+    void countWrong();
+
+private:
+    void focusAnswerBox();
+    void buildScorePanel(const TwipsRect& place);
+    void buildMaxNumberChooser(const TwipsRect& place);
+    void showMaxNumberChooser();
+    void chooseMaxNumber(int index);
+
+    const FrameVariant& variant_;
+    QPointer<TextBoxControl> answerBox_;
+    bool focusNextOnRight_ = true;
+    bool animating_ = false;
+};
+
+// A short pause between the steps of an animation; events are handled before and after.
+void pausa(double seconds);
+// Tests shrink the pauses; 1 is real time.
+void setPauseScale(double scale);
+// Tests act in the middle of an animation: the observer runs in every pause, after the wait and
+// before the events that came meanwhile are handled. An empty function removes it.
+void setPauseObserver(std::function<void()> observer);

@@ -1,0 +1,41 @@
+#include "frame/TypingFilters.h"
+
+#include <QChar>
+
+namespace {
+
+constexpr int kBackspace = 8;
+
+bool isDigitOrBackspace(int code)
+{
+    return (code >= '0' && code <= '9') || code == kBackspace;
+}
+
+} // namespace
+
+int DigitCommaFilter(int code)
+{
+    return isDigitOrBackspace(code) || code == ',' ? code : 0;
+}
+
+int DigitCommaPeriodFilter(int code)
+{
+    return isDigitOrBackspace(code) || code == ',' || code == '.' ? code : 0;
+}
+
+int DigitFilter(int code)
+{
+    return isDigitOrBackspace(code) ? code : 0;
+}
+
+int UppercaseKeyFilter(int code)
+{
+    if (code < 0 || code > 0xFFFF)
+        return code;
+    const QChar ch(static_cast<char16_t>(code));
+    // Accented letters are raised like the others, so that "é" typed small still matches "É";
+    // a letter without a capital of its own ("ß") passes as it is.
+    if (ch.isLower() && ch.script() == QChar::Script_Latin)
+        return ch.toUpper().unicode();
+    return code;
+}

@@ -1,0 +1,639 @@
+#include "screens/columns/ColumnArithmetic.h"
+
+#include "frame/Feedback.h"
+#include "frame/LeadingNumber.h"
+#include "frame/Numerals.h"
+#include "frame/TypingFilters.h"
+#include "lang/Catalogue.h"
+#include "screens/PlaceColours.h"
+#include "ui/ControlText.h"
+#include "ui/Controls.h"
+#include "ui/Dragging.h"
+
+namespace {
+
+// When an empty answer box reads as 0: where the answer expected is 0 (additions), or where
+// the digit of row 1 in that column is 0 (subtractions). Elsewhere Enter on it does nothing.
+enum class EmptyBox { ZeroWhenAnswerIsZero, ZeroWhenRow1DigitIsZero };
+
+// The catalogue keys Label3 shows at each step; nullptr where the screen has no such step.
+struct StepKeys {
+    const char* newQuestion;
+    const char* row1Done;
+    const char* row2Done;   // straight on to the units
+    const char* tileToMove; // the carry or the exchange is to be dragged
+    const char* tileMoved;  // the carry: on to the tens; the exchange: on to the units
+    const char* unitsRight; // on to the tens
+};
+
+struct BoxSizes {
+    double tensWidth;
+    double unitsWidth;
+    double height;
+};
+
+constexpr double kTileWidth = 375;
+constexpr double kTileHeight = 615;
+constexpr double kHeadingHeight = 255;
+constexpr int kLineWidth = 2;
+constexpr int kMagenta = 0xFF00FF;
+
+} // namespace
+
+// The lines' ends and the places are in design twips.
+struct ColumnDesign {
+    const char* screen;
+    ColumnOperation operation;
+    Regrouping regrouping;
+    double width, height;
+    double rowLeft, rowTop; // Lda1, where the written row starts
+    double label3Left, label3Top;
+    double tensLeft, unitsLeft; // the columns: the boxes and the answer boxes
+    double row1Top, row2Top, answerTop;
+    BoxSizes columnBoxes;
+    BoxSizes answerBoxes;
+    const char* tensHeading; // the name of the "da" heading
+    double tensHeadingLeft, unitsHeadingLeft, headingTop;
+    LineControl::Ends underRows;
+    LineControl::Ends signStroke;                     // the minus, or the plus's horizontal stroke
+    std::optional<LineControl::Ends> plusStroke = {}; // the plus's vertical stroke
+    std::optional<QPointF> tileUp = {}; // CambioUp and CambioUa, on screens with tiles
+    std::optional<QPointF> tileAt = {};
+    int unitsLength; // Eur's maximum length
+    int (*filter)(int);
+    bool randomBackground; // a new background colour with every question
+    EmptyBox emptyBox;
+    StepKeys keys;
+    double panelLeft, panelTop;
+    double nextLeft, nextTop;
+};
+
+namespace {
+
+using enum ColumnOperation;
+using enum Regrouping;
+
+constexpr BoxSizes kAdditionBoxes = {1095, 975, 975};
+constexpr BoxSizes kAdditionAnswers = {1095, 975, 930};
+constexpr StepKeys kAdditionKeys = {"0009", "0010", "0011", nullptr, "0008", "0008"};
+
+const ColumnDesign kFormCol1 = {
+    .screen = "FormCol1",
+    .operation = Addition,
+    .regrouping = Never,
+    .width = 11550,
+    .height = 7725,
+    .rowLeft = 390,
+    .rowTop = 1500,
+    .label3Left = 600,
+    .label3Top = 360,
+    .tensLeft = 4320,
+    .unitsLeft = 5760,
+    .row1Top = 3480,
+    .row2Top = 4560,
+    .answerTop = 6000,
+    .columnBoxes = kAdditionBoxes,
+    .answerBoxes = kAdditionAnswers,
+    .tensHeading = "Label4",
+    .tensHeadingLeft = 4680,
+    .unitsHeadingLeft = 6000,
+    .headingTop = 3120,
+    .underRows = {3600, 5760, 7320, 5760},
+    .signStroke = {6960, 4080, 7680, 4080},
+    .plusStroke = LineControl::Ends{7320, 3720, 7320, 4560},
+    .unitsLength = 1,
+    .filter = nullptr,
+    .randomBackground = true,
+    .emptyBox = EmptyBox::ZeroWhenAnswerIsZero,
+    .keys = kAdditionKeys,
+    .panelLeft = 7800,
+    .panelTop = 240,
+    .nextLeft = 9240,
+    .nextTop = 6480,
+};
+
+const ColumnDesign kFormCol2 = {
+    .screen = "FormCol2",
+    .operation = Addition,
+    .regrouping = Sometimes,
+    .width = 11055,
+    .height = 7275,
+    .rowLeft = 270,
+    .rowTop = 1260,
+    .label3Left = 480,
+    .label3Top = 120,
+    .tensLeft = 3600,
+    .unitsLeft = 5640,
+    .row1Top = 3240,
+    .row2Top = 4320,
+    .answerTop = 5760,
+    .columnBoxes = kAdditionBoxes,
+    .answerBoxes = kAdditionAnswers,
+    .tensHeading = "Label4",
+    .tensHeadingLeft = 3960,
+    .unitsHeadingLeft = 5880,
+    .headingTop = 2880,
+    .underRows = {3480, 5520, 7200, 5520},
+    .signStroke = {6840, 3840, 7560, 3840},
+    .plusStroke = LineControl::Ends{7200, 3480, 7200, 4320},
+    // Beside the units answer box, touching it rather than covering its edge.
+    .tileUp = QPointF(5265, 5640),
+    .tileAt = QPointF(3600, 2640),
+    .unitsLength = 2,
+    .filter = nullptr,
+    .randomBackground = true,
+    .emptyBox = EmptyBox::ZeroWhenAnswerIsZero,
+    .keys = {"0009", "0010", "0011", "0013", "0008", "0008"},
+    .panelLeft = 7680,
+    .panelTop = 240,
+    .nextLeft = 8520,
+    .nextTop = 6000,
+};
+
+const ColumnDesign kFormCol3 = [] {
+    ColumnDesign design = kFormCol2;
+    design.screen = "FormCol3";
+    design.regrouping = Always;
+    design.width = 11040;
+    design.height = 7305;
+    design.keys.tileToMove = "0063";
+    design.panelLeft = 7800;
+    design.panelTop = 360;
+    return design;
+}();
+
+const ColumnDesign kForm23 = {
+    .screen = "Form23",
+    .operation = Subtraction,
+    .regrouping = Never,
+    .width = 10560,
+    .height = 7455,
+    .rowLeft = 240,
+    .rowTop = 1620,
+    .label3Left = 450,
+    .label3Top = 480,
+    .tensLeft = 4170,
+    .unitsLeft = 5610,
+    .row1Top = 3600,
+    .row2Top = 4680,
+    .answerTop = 6120,
+    .columnBoxes = {1000, 1000, 1000},
+    .answerBoxes = {1000, 1000, 1000},
+    .tensHeading = "Label4",
+    .tensHeadingLeft = 4530,
+    .unitsHeadingLeft = 5850,
+    .headingTop = 3240,
+    .underRows = {3450, 5880, 7170, 5880},
+    .signStroke = {6810, 4200, 7530, 4200},
+    .unitsLength = 1,
+    .filter = DigitFilter,
+    .randomBackground = false,
+    .emptyBox = EmptyBox::ZeroWhenRow1DigitIsZero,
+    .keys = {"0047", "0048", "0049", nullptr, nullptr, "0046"},
+    .panelLeft = 7800,
+    .panelTop = 480,
+    .nextLeft = 8160,
+    .nextTop = 6120,
+};
+
+const ColumnDesign kForm24 = {
+    .screen = "Form24",
+    .operation = Subtraction,
+    .regrouping = Sometimes,
+    .width = 10890,
+    .height = 7365,
+    .rowLeft = 120,
+    .rowTop = 1260,
+    .label3Left = 330,
+    .label3Top = 120,
+    .tensLeft = 3690,
+    .unitsLeft = 5490,
+    .row1Top = 3240,
+    .row2Top = 4320,
+    .answerTop = 5760,
+    .columnBoxes = {1005, 1005, 1005},
+    .answerBoxes = {1000, 1000, 1000},
+    .tensHeading = "Label1",
+    .tensHeadingLeft = 4050,
+    .unitsHeadingLeft = 5730,
+    .headingTop = 2880,
+    .underRows = {3330, 5520, 7050, 5520},
+    .signStroke = {6690, 3840, 7410, 3840},
+    .tileUp = QPointF(3720, 2640),
+    // Immediately left of the units box of row 1, touching it rather than covering its edge.
+    .tileAt = QPointF(5115, 3240),
+    .unitsLength = 1,
+    .filter = DigitFilter,
+    .randomBackground = false,
+    .emptyBox = EmptyBox::ZeroWhenRow1DigitIsZero,
+    .keys = {"0058", "0059", "0061", "0060", "0055", "0057"},
+    .panelLeft = 8280,
+    .panelTop = 480,
+    .nextLeft = 8280,
+    .nextTop = 5880,
+};
+
+const ColumnDesign kForm24a = [] {
+    ColumnDesign design = kForm24;
+    design.screen = "Form24a";
+    design.regrouping = Always;
+    design.width = 11070;
+    design.height = 7470;
+    // Every question has an exchange, so row 2 never leads straight to the units.
+    design.keys = {"0052", "0053", nullptr, "0054", "0049", "0051"};
+    design.nextLeft = 8970;
+    design.nextTop = 6240;
+    return design;
+}();
+
+// A heading centred on a point: as wide on each side of it as from its design left, so it
+// stays there at every scale.
+TwipsRect headingOn(double left, double top, double centre)
+{
+    return {left, top, 2 * (centre - left), kHeadingHeight};
+}
+
+// The middle of the tens box, or of the part of it that a tile standing above it leaves free,
+// so the heading never touches the tile.
+double tensHeadingCentre(const ColumnDesign& d)
+{
+    double left = d.tensLeft;
+    const double right = d.tensLeft + d.columnBoxes.tensWidth;
+    for (const std::optional<QPointF>& tile : {d.tileUp, d.tileAt}) {
+        if (tile && tile->y() < d.row1Top && tile->x() < right && tile->x() + kTileWidth > left)
+            left = tile->x() + kTileWidth;
+    }
+    return (left + right) / 2;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+ColumnArithmetic::ColumnArithmetic(const ColumnDesign& design)
+    : ExerciseFrame(QString::fromLatin1(design.screen), design.width, design.height),
+      design_(design)
+{
+    buildWorkArea();
+    buildFrame({.scorePanel = {design.panelLeft, design.panelTop, 2295, 2175},
+                .nextButton = {design.nextLeft, design.nextTop, 1905, 1095}});
+
+    dragging_ = new LabelDragging(
+        canvas(), [this](QWidget* box, LabelControl* label) { dropped(box, label); });
+    for (LabelControl* digit : digits_)
+        dragging_->addSource(digit);
+    for (LabelControl* box : boxes_)
+        dragging_->addTarget(box);
+    if (tileUp_) {
+        dragging_->addSource(tileUp_);
+        dragging_->addTarget(tileAt_);
+        dragging_->setDraggable(tileUp_, true);
+    }
+}
+
+void ColumnArithmetic::buildWorkArea()
+{
+    const ColumnDesign& d = design_;
+    build({.kind = ControlKind::Label,
+           .name = "Label3",
+           .font = arial(12),
+           .place = {d.label3Left, d.label3Top, 5055, 855},
+           .align = Align::Middle,
+           .border = true,
+           .colour = 0xFFFFFF});
+
+    static constexpr const char* rowNames[] = {"Lda1", "Lu1",    "Label6", "Lda2",
+                                               "Lu2",  "Label7", "Lris"};
+    const char* sign = d.operation == Addition ? " + " : " - ";
+    for (std::size_t i = 0; i < row_.size(); ++i) {
+        const char* caption = i == 2 ? sign : i == 5 ? " = " : "";
+        auto* label = qobject_cast<LabelControl*>(build({.kind = ControlKind::Label,
+                                                         .name = rowNames[i],
+                                                         .caption = caption,
+                                                         .font = arial(48),
+                                                         .place = {d.rowLeft, d.rowTop, 0, 0}}));
+        label->setAutoSize(true);
+        row_[i] = label;
+    }
+    digits_ = {row_[0], row_[1], row_[3], row_[4]};
+
+    const BoxSizes& column = d.columnBoxes;
+    build({.kind = ControlKind::Label,
+           .name = d.tensHeading,
+           .caption = "da",
+           .font = arial(9.75),
+           .place = headingOn(d.tensHeadingLeft, d.headingTop, tensHeadingCentre(d)),
+           .align = Align::Centre});
+    build(
+        {.kind = ControlKind::Label,
+         .name = "Label5",
+         .caption = "u",
+         .font = arial(9.75),
+         .place = headingOn(d.unitsHeadingLeft, d.headingTop, d.unitsLeft + column.unitsWidth / 2),
+         .align = Align::Centre});
+
+    static constexpr const char* boxNames[] = {"Eda1", "Eu1", "Eda2", "Eu2"};
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const bool tens = i % 2 == 0;
+        const double top = i < 2 ? d.row1Top : d.row2Top;
+        QWidget* box = build({.kind = ControlKind::Label,
+                              .name = boxNames[i],
+                              .font = arial(36),
+                              .place = {tens ? d.tensLeft : d.unitsLeft, top,
+                                        tens ? column.tensWidth : column.unitsWidth, column.height},
+                              .align = Align::Middle,
+                              .border = true,
+                              .colour = tens ? kTensColour : kUnitsColour});
+        // White digits read on the red and the blue alike.
+        setTextColour(box, Qt::white);
+        boxes_[i] = qobject_cast<LabelControl*>(box);
+    }
+
+    buildLine(QStringLiteral("Line1"), 0, d.underRows, kLineWidth);
+    buildLine(QStringLiteral("Line2"), 0, d.signStroke, kLineWidth);
+    if (d.plusStroke)
+        buildLine(QStringLiteral("Line3"), -1, *d.plusStroke, kLineWidth);
+
+    buildAnswerBox("Edar", d.tensLeft, d.answerBoxes.tensWidth, 1, kTensColour);
+    buildAnswerBox("Eur", d.unitsLeft, d.answerBoxes.unitsWidth, d.unitsLength, kUnitsColour);
+    tensBox_ = get<TextBoxControl>(u"Edar");
+    unitsBox_ = get<TextBoxControl>(u"Eur");
+    connect(unitsBox_, &TextBoxControl::keyReleased, this, [this](int key) {
+        if (key == 13)
+            unitsTyped();
+    });
+    connect(tensBox_, &TextBoxControl::keyReleased, this, [this](int key) {
+        if (key == 13)
+            tensTyped();
+    });
+
+    if (!d.tileUp)
+        return;
+    auto tile = [this](const char* name, QPointF at) {
+        return qobject_cast<LabelControl*>(
+            build({.kind = ControlKind::Label,
+                   .name = name,
+                   .font = arial(13.5),
+                   .place = {at.x(), at.y(), kTileWidth, kTileHeight},
+                   .align = Align::Middle,
+                   .hidden = true,
+                   .border = true,
+                   .colour = kMagenta}));
+    };
+    tileUp_ = tile("CambioUp", *d.tileUp);
+    tileAt_ = tile("CambioUa", *d.tileAt);
+}
+
+void ColumnArithmetic::buildAnswerBox(const char* name, double left, double width, int length,
+                                      int colour)
+{
+    auto* box = qobject_cast<TextBoxControl*>(
+        build({.kind = ControlKind::TextBox,
+               .name = name,
+               .font = arial(36),
+               .place = {left, design_.answerTop, width, design_.answerBoxes.height},
+               .align = Align::Centre,
+               .disabled = true,
+               .maxLength = length}));
+    // White on the red and the blue, also once the box is locked with the child's answer.
+    box->setBoxColours(QColor(static_cast<QRgb>(colour)), Qt::white);
+    if (design_.filter)
+        box->setKeyFilter(design_.filter);
+}
+
+void ColumnArithmetic::afterResize()
+{
+    layOutRow();
+}
+
+void ColumnArithmetic::layOutRow()
+{
+    // Resize events can arrive while the screen is still being built.
+    if (!row_.back())
+        return;
+    // Each label sized to its caption, the next one starting at its right edge: an empty tens
+    // label takes no room, so " 5 + 2 3" closes up.
+    for (std::size_t i = 1; i < row_.size(); ++i)
+        placeRightAfter(row_[i], row_[i - 1]);
+}
+
+void ColumnArithmetic::NewQuestion()
+{
+    dragging_->cancel();
+    if (design_.randomBackground)
+        setBackground(RandomBackColour());
+    setEnabledKeepingFocusOff(unitsBox_, false);
+    setEnabledKeepingFocusOff(tensBox_, false);
+    if (tileUp_) {
+        tileUp_->hide();
+        tileAt_->hide();
+    }
+    setCaption(row_.back(), QString());
+    for (LabelControl* box : boxes_)
+        setCaption(box, QString());
+    unitsBox_->clear();
+    tensBox_->clear();
+
+    Question = drawColumnQuestion(design_.operation, design_.regrouping);
+    Row1Pending = Question.Row1Tens != 0 ? 2 : 1;
+    Row2Pending = Question.Row2Tens != 0 ? 2 : 1;
+    // A units digit 0 is shown; a tens digit 0 is not, so no number starts with 0.
+    auto tensCaption = [](int tens) { return tens >= 1 ? SpacedNumeral(tens) : QString(); };
+    setCaption(digits_[0], tensCaption(Question.Row1Tens));
+    setCaption(digits_[1], SpacedNumeral(Question.Row1Units));
+    setCaption(digits_[2], tensCaption(Question.Row2Tens));
+    setCaption(digits_[3], SpacedNumeral(Question.Row2Units));
+    dragging_->setDraggable(digits_[0], Question.Row1Tens >= 1);
+    dragging_->setDraggable(digits_[1], true);
+    dragging_->setDraggable(digits_[2], false);
+    dragging_->setDraggable(digits_[3], false);
+    layOutRow();
+    showStep(design_.keys.newQuestion);
+}
+
+void ColumnArithmetic::dropped(QWidget* box, LabelControl* label)
+{
+    if (box == tileAt_) {
+        moveTile(label);
+        return;
+    }
+    for (std::size_t k = 0; k < boxes_.size(); ++k) {
+        if (boxes_[k] == box)
+            dropDigit(k, label);
+    }
+}
+
+void ColumnArithmetic::dropDigit(std::size_t box, const LabelControl* label)
+{
+    // A box takes a label showing the digit of its own place (that digit's label, or another
+    // showing the same digit), and only while that digit is still to be dropped: a filled box,
+    // a box of row 2 before row 1 is complete and the box of a missing tens digit take nothing.
+    LabelControl* source = digits_[box];
+    if (!dragging_->isDraggable(source) || label->text() != source->text())
+        return;
+    // Dragging copies: the written row keeps its digits.
+    setCaption(boxes_[box], source->text());
+    dragging_->setDraggable(source, false);
+    if (box < 2) {
+        --Row1Pending;
+        Controlla1();
+    } else {
+        --Row2Pending;
+        Controlla2();
+    }
+}
+
+void ColumnArithmetic::Controlla1()
+{
+    if (Row1Pending != 0)
+        return;
+    dragging_->setDraggable(digits_[2], Question.Row2Tens >= 1);
+    dragging_->setDraggable(digits_[3], true);
+    showStep(design_.keys.row1Done);
+}
+
+void ColumnArithmetic::Controlla2()
+{
+    if (Row2Pending != 0)
+        return;
+    if (design_.operation == Subtraction && tileUp_)
+        ControllaSeCambio();
+    else
+        openUnits(design_.keys.row2Done);
+}
+
+void ColumnArithmetic::ControllaSeCambio()
+{
+    if (Question.Row1Units >= Question.Row2Units) {
+        TogliUnita();
+        return;
+    }
+    showTiles(QString());
+    showStep(design_.keys.tileToMove);
+}
+
+void ColumnArithmetic::TogliUnita()
+{
+    openUnits(design_.keys.row2Done);
+}
+
+void ColumnArithmetic::showTiles(const QString& carried)
+{
+    setCaption(tileUp_, carried);
+    setCaption(tileAt_, QString());
+    for (QWidget* tile : {tileUp_, tileAt_}) {
+        tile->show();
+        tile->raise();
+    }
+}
+
+void ColumnArithmetic::moveTile(const LabelControl* label)
+{
+    // The carried "1" moves once; the exchange is made once, while the tile is still empty.
+    const bool addition = design_.operation == Addition;
+    if (label != tileUp_ || tileUp_->text() != (addition ? QStringLiteral("1") : QString()))
+        return;
+    setCaption(tileAt_, QStringLiteral("1"));
+    if (addition) {
+        setCaption(tileUp_, QString());
+        ++Question.TensAnswer;
+        openTens(design_.keys.tileMoved);
+    } else {
+        // Ten more units before the units of row 1, one ten less above its tens.
+        setCaption(tileUp_, QStringLiteral("-1"));
+        Question.Row1Units = static_cast<std::int16_t>(Question.Row1Units + 10);
+        openUnits(design_.keys.tileMoved);
+    }
+}
+
+void ColumnArithmetic::openUnits(const char* key)
+{
+    showStep(key);
+    unitsBox_->setEnabled(true);
+    unitsBox_->clear();
+    unitsBox_->setFocus();
+}
+
+void ColumnArithmetic::openTens(const char* key)
+{
+    showStep(key);
+    tensBox_->setEnabled(true);
+    tensBox_->setFocus();
+}
+
+void ColumnArithmetic::showStep(const char* key)
+{
+    if (key)
+        setCaption(get<QObject>(u"Label3"), GetText(QString::fromLatin1(key)));
+}
+
+std::optional<double> ColumnArithmetic::typedValue(const TextBoxControl* box,
+                                                   bool emptyMeansZero) const
+{
+    if (!box->text().isEmpty())
+        return LeadingNumber(box->text());
+    if (emptyMeansZero)
+        return 0.0;
+    return std::nullopt;
+}
+
+void ColumnArithmetic::unitsTyped()
+{
+    const bool emptyMeansZero = design_.emptyBox == EmptyBox::ZeroWhenAnswerIsZero
+                                    ? Question.UnitsAnswer == 0
+                                    : Question.Row1Units == 0;
+    const std::optional<double> typed = typedValue(unitsBox_, emptyMeansZero);
+    if (!typed)
+        return;
+    if (*typed != Question.UnitsAnswer) {
+        RejectAnswer();
+        unitsBox_->setFocus();
+        return;
+    }
+    setEnabledKeepingFocusOff(unitsBox_, false);
+    if (design_.operation == Addition && tileUp_ && Question.UnitsAnswer >= 10) {
+        // The sum of the units is typed whole; the box keeps its units, the ten is carried.
+        showTiles(QStringLiteral("1"));
+        Question.UnitsAnswer = static_cast<std::int16_t>(Question.UnitsAnswer - 10);
+        unitsBox_->setText(SpacedNumeral(Question.UnitsAnswer));
+        showStep(design_.keys.tileToMove);
+        return;
+    }
+    openTens(design_.keys.unitsRight);
+}
+
+void ColumnArithmetic::tensTyped()
+{
+    const bool emptyMeansZero = design_.emptyBox == EmptyBox::ZeroWhenAnswerIsZero
+                                    ? Question.TensAnswer == 0
+                                    : Question.Row1Tens == 0;
+    const std::optional<double> typed = typedValue(tensBox_, emptyMeansZero);
+    if (!typed)
+        return;
+    if (*typed != Question.TensAnswer) {
+        RejectAnswer();
+        tensBox_->setFocus();
+        return;
+    }
+    setEnabledKeepingFocusOff(tensBox_, false);
+    setCaption(row_.back(), SpacedNumeral(10 * Question.TensAnswer + Question.UnitsAnswer));
+    // The focus stays where it is: no step of a right answer moves it.
+    AcceptAnswer();
+}
+
+FormCol1::FormCol1() : ColumnArithmetic(kFormCol1) {}
+
+FormCol2::FormCol2() : ColumnArithmetic(kFormCol2) {}
+
+FormCol3::FormCol3() : ColumnArithmetic(kFormCol3) {}
+
+Form23::Form23() : ColumnArithmetic(kForm23) {}
+
+Form24::Form24() : ColumnArithmetic(kForm24) {}
+
+Form24a::Form24a() : ColumnArithmetic(kForm24a) {}
