@@ -137,13 +137,28 @@ QStringList shippedLanguageNames()
     return names;
 }
 
-Screen* openTestScreen(const QString& name)
+namespace {
+
+void registerScreensOnce()
 {
     static const bool registered = [] {
         registerAllScreens();
         return true;
     }();
     Q_UNUSED(registered);
+}
+
+} // namespace
+
+Screen* createTestScreen(const QString& name)
+{
+    registerScreensOnce();
+    return createScreen(name);
+}
+
+Screen* openTestScreen(const QString& name)
+{
+    registerScreensOnce();
     Screen* screen = openScreen(name);
     QCoreApplication::processEvents();
     return screen;

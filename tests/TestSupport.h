@@ -86,6 +86,8 @@ class QWidget;
 // Opens a screen by name the way the program does (load, show, activate) and lets its
 // pending events run. Registers every screen on first use.
 Screen* openTestScreen(const QString& name);
+// Makes a screen by name without loading or showing it; registers every screen on first use.
+Screen* createTestScreen(const QString& name);
 // The one screen shown now, or nullptr when none or several are shown (screens closed
 // meanwhile are deleted first).
 Screen* shownScreen();

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "app/ScreenFactory.h"
+#include "app/SubMenu.h"
 #include "frame/AppState.h"
 #include "frame/ExerciseFrame.h"
 #include "frame/FrameVariants.h"
@@ -9,15 +10,26 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
 namespace {
 
+// A plain variant of the graphic family for the screens made here.
+constexpr FrameVariant variantOf(const char* screen)
+{
+    return {.screen = screen,
+            .exitTo = "FormMenuGrafici",
+            .layout = ScoreLayout::Tall,
+            .firstQuestion = Moment::Activation,
+            .counters = Moment::Activation};
+}
+
 // The smallest exercise screen: a typed answer that is right when it reads 1.
 class FormProva final : public ExerciseFrame {
 public:
-    FormProva() : ExerciseFrame(QStringLiteral("FormProva"), 9000, 6000)
+    FormProva() : ExerciseFrame(variantOf("FormProva"), 9000, 6000)
     {
         build({.kind = ControlKind::TextBox, .name = "Text1", .place = {100, 100, 2000, 900}});
         buildFrame({.scorePanel = {3000, 120, 2295, 2175}, .nextButton = {6000, 4000, 1905, 1095}});
@@ -42,7 +54,7 @@ struct AnimationLog {
 class FormAnimata final : public ExerciseFrame {
 public:
     explicit FormAnimata(AnimationLog& log)
-        : ExerciseFrame(QStringLiteral("FormAnimata"), 9000, 6000), log_(log)
+        : ExerciseFrame(variantOf("FormAnimata"), 9000, 6000), log_(log)
     {
         build({.kind = ControlKind::Button, .name = "Cambio", .place = {100, 100, 1500, 600}});
         build({.kind = ControlKind::Button,
@@ -104,15 +116,35 @@ private Q_SLOTS:
 
 void TestFrame::everyExerciseScreenHasAVariant()
 {
-    const QStringList numbers = {"FormScri", "FormScri2", "FormMM", "FormOrd", "FormCol1",
-                                 "FormCol2", "FormCol3",  "Form23", "Form24a", "Form24"};
-    for (const QString& name : numbers)
-        QCOMPARE(exitMenuName(frameVariant(name).exitTo), QStringLiteral("FormMenuNumeri"));
-    QCOMPARE(exitMenuName(frameVariant(u"Form99d").exitTo), QStringLiteral("FormMenuGrafici"));
-    QCOMPARE(frameVariant(u"FormScri2").maxNumberMenu, "mnuNumeroMassimo");
-    QVERIFY(frameVariant(u"Form99c").maxNumberTo99);
-    QCOMPARE(frameVariant(u"Form99c").counters, Moment::Never);
-    QCOMPARE(frameVariant(u"FormMM").layout, ScoreLayout::Wide);
+    TestEnvironment env;
+    // Each exercise leads back to the menu that opens it.
+    QSet<QString> checked;
+    for (const SubMenuDesign* menu : {&graphicMenuDesign(), &numbersMenuDesign()}) {
+        for (const SubMenuEntry& entry : menu->entries) {
+            const QString name = QString::fromLatin1(entry.target);
+            if (name == QLatin1String("FormMenu"))
+                continue;
+            std::unique_ptr<Screen> screen(createTestScreen(name));
+            auto* exercise = qobject_cast<ExerciseFrame*>(screen.get());
+            QVERIFY2(exercise, qPrintable(name));
+            QCOMPARE(exercise->objectName(), name);
+            QCOMPARE(QString::fromLatin1(exercise->variant().screen), name);
+            QCOMPARE(QString::fromLatin1(exercise->variant().exitTo),
+                     QString::fromLatin1(menu->name));
+            checked.insert(name);
+        }
+    }
+    QCOMPARE(checked.size(), 37);
+    QVERIFY(!createTestScreen(QStringLiteral("FormNessuna")));
+
+    const auto variantOfScreen = [](const char* name) {
+        std::unique_ptr<Screen> screen(createTestScreen(QString::fromLatin1(name)));
+        return qobject_cast<ExerciseFrame*>(screen.get())->variant();
+    };
+    QCOMPARE(variantOfScreen("FormScri2").maxNumberMenu, "mnuNumeroMassimo");
+    QVERIFY(variantOfScreen("Form99c").maxNumberTo99);
+    QCOMPARE(variantOfScreen("Form99c").counters, Moment::Never);
+    QCOMPARE(variantOfScreen("FormMM").layout, ScoreLayout::Wide);
 }
 
 void TestFrame::countersStopAtTheLargestValue()

@@ -426,7 +426,8 @@ void TestNumberLines::loadLeavesQuestionToActivation()
     appState().CommonTexts = {"Uscire?", "Giusti", "Sbagliati", "Info", "Azzera", "next!"};
     appState().CorrectCount = 3;
     env.random().push({0.0, drawFor(1, kTickCount)});
-    auto* s = new FormGradi20;
+    auto* s = createTestScreen(QStringLiteral("FormGradi20"));
+    QVERIFY(s);
 
     s->load();
     QCOMPARE(caption(avanti(s)), QStringLiteral("avanti"));

@@ -20,6 +20,69 @@
 #include "screens/written/WrittenDrill.h"
 #include "ui/Pictures.h"
 
+namespace {
+
+template <typename T> Screen* exercise(const FrameVariant& variant)
+{
+    return new T(variant);
+}
+
+struct ExerciseRow {
+    Screen* (*make)(const FrameVariant&);
+    FrameVariant variant;
+};
+
+constexpr const char* kGraphicMenu = "FormMenuGrafici";
+constexpr const char* kNumbersMenu = "FormMenuNumeri";
+
+using enum ScoreLayout;
+using enum Moment;
+
+// Every exercise screen: how it is made, its name and how it uses the common frame.
+// clang-format off
+constexpr ExerciseRow kExercises[] = {
+    {exercise<Form999x>, {.screen = "Form999x", .exitTo = kGraphicMenu, .maxNumberMenu = "MenuNumeroMassimo", .layout = Tall, .firstQuestion = Load, .counters = Load}},
+    {exercise<Form999y>, {.screen = "Form999y", .exitTo = kGraphicMenu, .maxNumberMenu = "MenuNumeroMassimo", .layout = Tall, .firstQuestion = Load, .counters = Load}},
+    {exercise<Form999z>, {.screen = "Form999z", .exitTo = kGraphicMenu, .maxNumberMenu = "MenuNumeroMassimo", .layout = Tall, .firstQuestion = Load, .counters = Load}},
+    {exercise<FormGraf1>, {.screen = "FormGraf1", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Activation, .counters = Activation}},
+    {exercise<FormGraf>, {.screen = "FormGraf", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Activation, .counters = Load}},
+    {exercise<FormGraf2>, {.screen = "FormGraf2", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Activation, .counters = Load}},
+    {exercise<FormGrafMeno1>, {.screen = "FormGrafMeno1", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Activation, .counters = Load}},
+    {exercise<FormGrafMeno>, {.screen = "FormGrafMeno", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Activation, .counters = Activation}},
+    {exercise<FormGrafMeno2>, {.screen = "FormGrafMeno2", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Activation, .counters = Activation}},
+    {exercise<FormGradi20>, {.screen = "FormGradi20", .exitTo = kGraphicMenu, .layout = Wide, .firstQuestion = Activation, .counters = Activation, .captions = Activation}},
+    {exercise<FormGradi20bis>, {.screen = "FormGradi20bis", .exitTo = kGraphicMenu, .layout = Wide, .firstQuestion = Activation, .counters = Activation, .captions = Activation}},
+    {exercise<Form99a>, {.screen = "Form99a", .exitTo = kGraphicMenu, .maxNumberMenu = "mnuMassimo", .layout = Tall, .firstQuestion = Load, .counters = Load}},
+    {exercise<Form99b>, {.screen = "Form99b", .exitTo = kGraphicMenu, .maxNumberMenu = "mnuMassimo", .layout = Tall, .firstQuestion = Activation, .counters = Load}},
+    {exercise<Form99b1>, {.screen = "Form99b1", .exitTo = kGraphicMenu, .maxNumberMenu = "mnuMassimo", .layout = Tall, .firstQuestion = Activation, .counters = Load, .reseed = true}},
+    {exercise<Form99c1>, {.screen = "Form99c1", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Load, .counters = Load, .maxNumberTo99 = true}},
+    {exercise<Form99c>, {.screen = "Form99c", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Load, .counters = Never, .maxNumberTo99 = true}},
+    {exercise<Form99c2>, {.screen = "Form99c2", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Load, .counters = Activation, .maxNumberTo99 = true, .captions = Activation}},
+    {exercise<Form99d1>, {.screen = "Form99d1", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Activation, .counters = Never, .maxNumberTo99 = true}},
+    {exercise<Form99d>, {.screen = "Form99d", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Activation, .counters = Never, .maxNumberTo99 = true}},
+    {exercise<Form99d3>, {.screen = "Form99d3", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Activation, .counters = Load, .maxNumberTo99 = true}},
+    {exercise<Form100Trova>, {.screen = "Form100Trova", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Activation, .counters = Activation, .randomBackgroundAtLoad = true, .captions = Activation}},
+    {exercise<Form100Ricon>, {.screen = "Form100Ricon", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Activation, .counters = Activation, .randomBackgroundAtLoad = true, .captions = Activation}},
+    {exercise<Form100>, {.screen = "Form100", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Activation, .counters = Load, .randomBackgroundAtLoad = true}},
+    {exercise<Form100a>, {.screen = "Form100a", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Activation, .counters = Load, .randomBackgroundAtLoad = true, .captions = Activation}},
+    {exercise<Form100b>, {.screen = "Form100b", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Activation, .counters = Activation, .captions = Activation}},
+    {exercise<Form100c>, {.screen = "Form100c", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Activation, .counters = Never, .raisedRightCaption = true, .captions = Activation}},
+    {exercise<Form100d>, {.screen = "Form100d", .exitTo = kGraphicMenu, .layout = Tall, .firstQuestion = Activation, .counters = Never, .randomBackgroundAtLoad = true, .captions = Activation}},
+    {exercise<FormScri>, {.screen = "FormScri", .exitTo = kNumbersMenu, .layout = Wide, .firstQuestion = Activation, .counters = Load, .reseed = true}},
+    {exercise<FormScri2>, {.screen = "FormScri2", .exitTo = kNumbersMenu, .maxNumberMenu = "mnuNumeroMassimo", .layout = Wide, .firstQuestion = Activation, .counters = Load, .reseed = true}},
+    {exercise<FormMM>, {.screen = "FormMM", .exitTo = kNumbersMenu, .layout = Wide, .firstQuestion = Load, .counters = Load}},
+    {exercise<FormOrd>, {.screen = "FormOrd", .exitTo = kNumbersMenu, .layout = Tall, .firstQuestion = Load, .counters = Load}},
+    {exercise<FormCol1>, {.screen = "FormCol1", .exitTo = kNumbersMenu, .layout = Tall, .firstQuestion = Activation, .counters = Activation, .captions = Activation}},
+    {exercise<FormCol2>, {.screen = "FormCol2", .exitTo = kNumbersMenu, .layout = Tall, .firstQuestion = Activation, .counters = Load}},
+    {exercise<FormCol3>, {.screen = "FormCol3", .exitTo = kNumbersMenu, .layout = Tall, .firstQuestion = Activation, .counters = Activation, .captions = Activation}},
+    {exercise<Form23>, {.screen = "Form23", .exitTo = kNumbersMenu, .layout = Tall, .firstQuestion = Activation, .counters = Load, .raisedRightCaption = true}},
+    {exercise<Form24a>, {.screen = "Form24a", .exitTo = kNumbersMenu, .layout = Tall, .firstQuestion = Activation, .counters = Load, .raisedRightCaption = true}},
+    {exercise<Form24>, {.screen = "Form24", .exitTo = kNumbersMenu, .layout = Tall, .firstQuestion = Activation, .counters = Load, .raisedRightCaption = true}},
+};
+// clang-format on
+
+} // namespace
+
 // Every screen the program can open, by name, and where their pictures are. A menu button
 // whose screen is not listed here is shown disabled.
 void registerAllScreens()
@@ -28,45 +91,9 @@ void registerAllScreens()
     setScreenSwitch([](Screen* current, const QString& next) { replaceScreen(current, next); });
     registerScreen(QStringLiteral("FormAvvio"), [] { return new FormAvvio; });
     registerScreen(QStringLiteral("FormMenu"), [] { return new FormMenu; });
-    registerScreen(QStringLiteral("FormMenuGrafici"),
-                   [] { return new SubMenu(graphicMenuDesign()); });
-    registerScreen(QStringLiteral("FormMenuNumeri"),
-                   [] { return new SubMenu(numbersMenuDesign()); });
-    registerScreen(QStringLiteral("FormScri"), [] { return new FormScri; });
-    registerScreen(QStringLiteral("FormScri2"), [] { return new FormScri2; });
-    registerScreen(QStringLiteral("FormMM"), [] { return new FormMM; });
-    registerScreen(QStringLiteral("FormOrd"), [] { return new FormOrd; });
-    registerScreen(QStringLiteral("Form999x"), [] { return new Form999x; });
-    registerScreen(QStringLiteral("Form999y"), [] { return new Form999y; });
-    registerScreen(QStringLiteral("Form999z"), [] { return new Form999z; });
-    registerScreen(QStringLiteral("FormGraf1"), [] { return new FormGraf1; });
-    registerScreen(QStringLiteral("FormGraf"), [] { return new FormGraf; });
-    registerScreen(QStringLiteral("FormGraf2"), [] { return new FormGraf2; });
-    registerScreen(QStringLiteral("FormGrafMeno1"), [] { return new FormGrafMeno1; });
-    registerScreen(QStringLiteral("FormGrafMeno"), [] { return new FormGrafMeno; });
-    registerScreen(QStringLiteral("FormGrafMeno2"), [] { return new FormGrafMeno2; });
-    registerScreen(QStringLiteral("FormCol1"), [] { return new FormCol1; });
-    registerScreen(QStringLiteral("FormCol2"), [] { return new FormCol2; });
-    registerScreen(QStringLiteral("FormCol3"), [] { return new FormCol3; });
-    registerScreen(QStringLiteral("Form23"), [] { return new Form23; });
-    registerScreen(QStringLiteral("Form24"), [] { return new Form24; });
-    registerScreen(QStringLiteral("Form24a"), [] { return new Form24a; });
-    registerScreen(QStringLiteral("FormGradi20"), [] { return new FormGradi20; });
-    registerScreen(QStringLiteral("FormGradi20bis"), [] { return new FormGradi20bis; });
-    registerScreen(QStringLiteral("Form99a"), [] { return new Form99a; });
-    registerScreen(QStringLiteral("Form99b"), [] { return new Form99b; });
-    registerScreen(QStringLiteral("Form99b1"), [] { return new Form99b1; });
-    registerScreen(QStringLiteral("Form99c1"), [] { return new Form99c1; });
-    registerScreen(QStringLiteral("Form99c"), [] { return new Form99c; });
-    registerScreen(QStringLiteral("Form99c2"), [] { return new Form99c2; });
-    registerScreen(QStringLiteral("Form99d1"), [] { return new Form99d1; });
-    registerScreen(QStringLiteral("Form99d"), [] { return new Form99d; });
-    registerScreen(QStringLiteral("Form99d3"), [] { return new Form99d3; });
-    registerScreen(QStringLiteral("Form100Trova"), [] { return new Form100Trova; });
-    registerScreen(QStringLiteral("Form100Ricon"), [] { return new Form100Ricon; });
-    registerScreen(QStringLiteral("Form100"), [] { return new Form100; });
-    registerScreen(QStringLiteral("Form100a"), [] { return new Form100a; });
-    registerScreen(QStringLiteral("Form100b"), [] { return new Form100b; });
-    registerScreen(QStringLiteral("Form100c"), [] { return new Form100c; });
-    registerScreen(QStringLiteral("Form100d"), [] { return new Form100d; });
+    for (const SubMenuDesign* menu : {&graphicMenuDesign(), &numbersMenuDesign()})
+        registerScreen(QString::fromLatin1(menu->name), [menu] { return new SubMenu(*menu); });
+    for (const ExerciseRow& row : kExercises)
+        registerScreen(QString::fromLatin1(row.variant.screen),
+                       [&row] { return row.make(row.variant); });
 }

@@ -29,6 +29,12 @@ bool isScreenAvailable(const QString& name)
     return makers().contains(name);
 }
 
+Screen* createScreen(const QString& name)
+{
+    const auto found = makers().constFind(name);
+    return found == makers().constEnd() ? nullptr : (*found)();
+}
+
 void translateAndFit(Screen* screen)
 {
     TranslateScreen(screen);
@@ -50,11 +56,10 @@ Screen* openScreen(const QString& name)
     // Translation handles pending events while a screen loads; a second click of the same
     // button (a double-click) must not open a second screen meanwhile.
     static bool opening = false;
-    const auto found = makers().constFind(name);
-    if (opening || found == makers().constEnd())
+    if (opening || !isScreenAvailable(name))
         return nullptr;
     opening = true;
-    Screen* screen = (*found)();
+    Screen* screen = createScreen(name);
     screen->beforeTranslation();
     translateAndFit(screen);
     screen->load();

@@ -12,6 +12,8 @@ using ScreenMaker = std::function<Screen*()>;
 
 void registerScreen(const QString& name, ScreenMaker maker);
 bool isScreenAvailable(const QString& name);
+// The screen made, not yet loaded or shown; nullptr for a name nobody registered.
+Screen* createScreen(const QString& name);
 // Returns the opened screen; nullptr for a name nobody registered, or while another screen
 // is still opening (a double-click).
 Screen* openScreen(const QString& name);

@@ -72,9 +72,10 @@ void increment(std::int16_t& counter)
 
 } // namespace
 
-ExerciseFrame::ExerciseFrame(const QString& name, double designWidth, double designHeight,
+ExerciseFrame::ExerciseFrame(const FrameVariant& variant, double designWidth, double designHeight,
                              Border border)
-    : Screen(name, designWidth, designHeight, border), variant_(frameVariant(name))
+    : Screen(QString::fromLatin1(variant.screen), designWidth, designHeight, border),
+      variant_(variant)
 {
 }
 
@@ -374,7 +375,7 @@ void ExerciseFrame::LeaveScreen()
 {
     if (!dialogs().askYesNo(BoxTitle, appState().commonText(CommonText::ExitQuestion)))
         return;
-    switchScreen(this, exitMenuName(variant_.exitTo));
+    switchScreen(this, QString::fromLatin1(variant_.exitTo));
 }
 
 void ExerciseFrame::useAnswerBox(TextBoxControl* box, int (*filter)(int),

@@ -21,7 +21,8 @@ public:
         bool nextHidden = false;       // "avanti" hidden at design; the frame shows it
     };
 
-    ExerciseFrame(const QString& name, double designWidth, double designHeight,
+    // The screen's name is the variant's.
+    ExerciseFrame(const FrameVariant& variant, double designWidth, double designHeight,
                   Border border = Border::None);
 
     // Whether Enter in an empty answer box is judged (the box reads as 0) or ignored.
@@ -120,7 +121,7 @@ private:
     void showMaxNumberChooser();
     void chooseMaxNumber(int index);
 
-    const FrameVariant& variant_;
+    const FrameVariant variant_;
     QPointer<TextBoxControl> answerBox_;
     bool focusNextOnRight_ = true;
     bool animating_ = false;

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QStringView>
-
-// How an exercise screen uses the common frame: where "Esci" leads, its score panel, when it
-// makes its first question and clears the counters, and its own load steps.
-enum class ExitMenu { Graphic, Numbers };
+// How an exercise screen uses the common frame: its name, the menu "Esci" leads to, its score
+// panel, when it makes its first question and clears the counters, and its own load steps.
+// The screen catalogue states one row for each screen.
 enum class ScoreLayout { Tall, Wide };
 enum class Moment { Load, Activation, Never };
 
 struct FrameVariant {
     const char* screen;
-    ExitMenu exitTo;
+    const char* exitTo;                  // the name of the menu screen
     const char* maxNumberMenu = nullptr; // the menu entry of the largest-number chooser
     ScoreLayout layout;
     Moment firstQuestion;
@@ -21,7 +19,3 @@ struct FrameVariant {
     bool raisedRightCaption = false; // LabelEST 15 twips higher in the tall panel
     Moment captions = Moment::Load;  // when the common captions are set and "avanti" shown
 };
-
-// The row of the named screen; an unknown name gives a plain graphic-menu row.
-const FrameVariant& frameVariant(QStringView screen);
-QString exitMenuName(ExitMenu menu);

@@ -46,20 +46,20 @@ constexpr AbacusDesign kNineteenUnits = {.layout = Stacked,
 
 // clang-format off
 const AdditionDesign kForm99c1 = {
-    .sum = {"Form99c1", 10470, 8100, kNineUnits, 240, 120, {3360, 120, 1935, 855}, {},
+    .sum = {10470, 8100, kNineUnits, 240, 120, {3360, 120, 1935, 855}, {},
             {7800, 5280, 2295, 1095}, {7800, 6720, 2295, 1095}, {7440, 240, 2295, 2175}, true, false},
     .kind = AdditionKind::NoCarry,
     .tensButton = {2220, 6960, 1000, 735},
     .unitsButton = {4425, 6960, 1000, 735}};
 const AdditionDesign kForm99c = {
-    .sum = {"Form99c", 11085, 8145, kNineteenUnits, 240, 120, {3360, 120, 1935, 855},
+    .sum = {11085, 8145, kNineteenUnits, 240, 120, {3360, 120, 1935, 855},
             {3360, 3840, 1485, 960}, {8640, 5280, 2295, 1095}, {8640, 6720, 2295, 1095},
             {8040, 240, 2295, 2175}, true, false},
     .kind = AdditionKind::Carry,
     .tensButton = {1380, 7200, 1605, 735},
     .unitsButton = {5145, 7200, 1605, 735}};
 const AdditionDesign kForm99c2 = {
-    .sum = {"Form99c2", 11685, 8340, kNineteenUnits, 240, 120, {3360, 120, 1935, 855},
+    .sum = {11685, 8340, kNineteenUnits, 240, 120, {3360, 120, 1935, 855},
             {3360, 3600, 1485, 960}, {8520, 5520, 2295, 1095}, {8520, 6960, 2295, 1095},
             {7800, 360, 2295, 2175}, true, false},
     .kind = AdditionKind::CarryOrNot,
@@ -72,8 +72,8 @@ constexpr const char* kWireTip =
 
 } // namespace
 
-AbacusAdditions::AbacusAdditions(const AdditionDesign& design)
-    : AbacusSum(design.sum, nullptr), design_(design)
+AbacusAdditions::AbacusAdditions(const FrameVariant& variant, const AdditionDesign& design)
+    : AbacusSum(variant, design.sum, nullptr), design_(design)
 {
     const ControlDesign rows[] = {
         {.kind = ControlKind::Button,
@@ -133,8 +133,8 @@ void AbacusAdditions::exchange()
     beads.show(tens + 1, units - 10);
 }
 
-Form99c1::Form99c1() : AbacusAdditions(kForm99c1) {}
+Form99c1::Form99c1(const FrameVariant& variant) : AbacusAdditions(variant, kForm99c1) {}
 
-Form99c::Form99c() : AbacusAdditions(kForm99c) {}
+Form99c::Form99c(const FrameVariant& variant) : AbacusAdditions(variant, kForm99c) {}
 
-Form99c2::Form99c2() : AbacusAdditions(kForm99c2) {}
+Form99c2::Form99c2(const FrameVariant& variant) : AbacusAdditions(variant, kForm99c2) {}

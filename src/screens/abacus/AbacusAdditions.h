@@ -13,7 +13,7 @@ public:
     void NewQuestion() override;
 
 protected:
-    explicit AbacusAdditions(const AdditionDesign& design);
+    AbacusAdditions(const FrameVariant& variant, const AdditionDesign& design);
     void exchange() override;
 
 private:
@@ -23,17 +23,17 @@ private:
 // "addizioni  senza cambio"
 class Form99c1 final : public AbacusAdditions {
 public:
-    Form99c1();
+    explicit Form99c1(const FrameVariant& variant);
 };
 
 // "addizioni  con il cambio"
 class Form99c final : public AbacusAdditions {
 public:
-    Form99c();
+    explicit Form99c(const FrameVariant& variant);
 };
 
 // "addizioni con e senza cambio"
 class Form99c2 final : public AbacusAdditions {
 public:
-    Form99c2();
+    explicit Form99c2(const FrameVariant& variant);
 };

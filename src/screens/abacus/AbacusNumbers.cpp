@@ -16,7 +16,6 @@
 enum class AbacusTask { Build, ReadDigits, ReadWords };
 
 struct AbacusNumbersDesign {
-    const char* screen;
     double width, height;
     AbacusTask task;
     AbacusDesign abacus;
@@ -33,7 +32,6 @@ namespace {
 using enum AbacusDesign::Layout;
 
 const AbacusNumbersDesign kForm99a = {
-    .screen = "Form99a",
     .width = 9480,
     .height = 7665,
     .task = AbacusTask::Build,
@@ -68,7 +66,6 @@ constexpr AbacusDesign kReadingAbacus(double markLeft, double markRight)
 }
 
 const AbacusNumbersDesign kForm99b = {
-    .screen = "Form99b",
     .width = 9510,
     .height = 6525,
     .task = AbacusTask::ReadDigits,
@@ -82,7 +79,6 @@ const AbacusNumbersDesign kForm99b = {
 };
 
 const AbacusNumbersDesign kForm99b1 = {
-    .screen = "Form99b1",
     .width = 9510,
     .height = 6525,
     .task = AbacusTask::ReadWords,
@@ -97,9 +93,8 @@ const AbacusNumbersDesign kForm99b1 = {
 
 } // namespace
 
-AbacusNumbers::AbacusNumbers(const AbacusNumbersDesign& design)
-    : ExerciseFrame(QString::fromLatin1(design.screen), design.width, design.height),
-      design_(design)
+AbacusNumbers::AbacusNumbers(const FrameVariant& variant, const AbacusNumbersDesign& design)
+    : ExerciseFrame(variant, design.width, design.height), design_(design)
 {
     if (design.task == AbacusTask::Build)
         build({.kind = ControlKind::Label,
@@ -235,8 +230,8 @@ void AbacusNumbers::checkTyped()
                design_.task == AbacusTask::ReadWords ? TypedIn::Words : TypedIn::Digits);
 }
 
-Form99a::Form99a() : AbacusNumbers(kForm99a) {}
+Form99a::Form99a(const FrameVariant& variant) : AbacusNumbers(variant, kForm99a) {}
 
-Form99b::Form99b() : AbacusNumbers(kForm99b) {}
+Form99b::Form99b(const FrameVariant& variant) : AbacusNumbers(variant, kForm99b) {}
 
-Form99b1::Form99b1() : AbacusNumbers(kForm99b1) {}
+Form99b1::Form99b1(const FrameVariant& variant) : AbacusNumbers(variant, kForm99b1) {}

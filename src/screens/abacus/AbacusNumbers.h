@@ -17,7 +17,7 @@ public:
     AbacusDrawing& abacus() { return *abacus_; }
 
 protected:
-    explicit AbacusNumbers(const AbacusNumbersDesign& design);
+    AbacusNumbers(const FrameVariant& variant, const AbacusNumbersDesign& design);
     void afterResize() override;
     void prepareActivation() override;
     void clearAnswered() override;
@@ -37,17 +37,17 @@ private:
 // "inserisci le palline nell'abaco"
 class Form99a final : public AbacusNumbers {
 public:
-    Form99a();
+    explicit Form99a(const FrameVariant& variant);
 };
 
 // "scrivi il numero in cifre"
 class Form99b final : public AbacusNumbers {
 public:
-    Form99b();
+    explicit Form99b(const FrameVariant& variant);
 };
 
 // "scrivi il numero in lettere"
 class Form99b1 final : public AbacusNumbers {
 public:
-    Form99b1();
+    explicit Form99b1(const FrameVariant& variant);
 };

@@ -49,20 +49,20 @@ constexpr AbacusDesign kNineteenUnits = {.layout = Stacked,
 
 // clang-format off
 const SubtractionDesign kForm99d1 = {
-    .sum = {"Form99d1", 11370, 8055, kNineUnits, 240, 240, {3360, 240, 1935, 855}, {},
+    .sum = {11370, 8055, kNineUnits, 240, 240, {3360, 240, 1935, 855}, {},
             {8760, 5400, 2295, 1095}, {8760, 6840, 2295, 1095}, {8400, 240, 2295, 2175}, false, true},
     .kind = SubtractionKind::NoBorrow,
     .buttonLefts = {1665, 2715, 4920, 6075},
     .buttonTop = 7080};
 const SubtractionDesign kForm99d = {
-    .sum = {"Form99d", 11295, 8400, kNineteenUnits, 360, 360, {3480, 360, 1935, 855},
+    .sum = {11295, 8400, kNineteenUnits, 360, 360, {3480, 360, 1935, 855},
             {3480, 3600, 1485, 960}, {8760, 5520, 2295, 1095}, {8760, 6960, 2295, 1095},
             {8400, 480, 2295, 2175}, false, true},
     .kind = SubtractionKind::BorrowOrNot,
     .buttonLefts = {1545, 2760, 5280, 6435},
     .buttonTop = 7320};
 const SubtractionDesign kForm99d3 = {
-    .sum = {"Form99d3", 11490, 8265, kNineteenUnits, 360, 360, {3480, 360, 1935, 855},
+    .sum = {11490, 8265, kNineteenUnits, 360, 360, {3480, 360, 1935, 855},
             {3480, 3600, 1485, 960}, {8760, 5520, 2295, 1095}, {8760, 6960, 2295, 1095},
             {8520, 480, 2295, 2175}, false, true},
     .kind = SubtractionKind::Borrow,
@@ -86,8 +86,8 @@ constexpr std::array<WireButton, 4> kWireButtons = {{
 
 } // namespace
 
-AbacusSubtractions::AbacusSubtractions(const SubtractionDesign& design)
-    : AbacusSum(design.sum, DigitCommaPeriodFilter), design_(design)
+AbacusSubtractions::AbacusSubtractions(const FrameVariant& variant, const SubtractionDesign& design)
+    : AbacusSum(variant, design.sum, DigitCommaPeriodFilter), design_(design)
 {
     for (std::size_t i = 0; i < kWireButtons.size(); ++i) {
         const WireButton& row = kWireButtons[i];
@@ -145,8 +145,8 @@ void AbacusSubtractions::exchange()
     beads.show(top, units + 10);
 }
 
-Form99d1::Form99d1() : AbacusSubtractions(kForm99d1) {}
+Form99d1::Form99d1(const FrameVariant& variant) : AbacusSubtractions(variant, kForm99d1) {}
 
-Form99d::Form99d() : AbacusSubtractions(kForm99d) {}
+Form99d::Form99d(const FrameVariant& variant) : AbacusSubtractions(variant, kForm99d) {}
 
-Form99d3::Form99d3() : AbacusSubtractions(kForm99d3) {}
+Form99d3::Form99d3(const FrameVariant& variant) : AbacusSubtractions(variant, kForm99d3) {}

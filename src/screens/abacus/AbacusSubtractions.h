@@ -14,7 +14,7 @@ public:
     void NewQuestion() override;
 
 protected:
-    explicit AbacusSubtractions(const SubtractionDesign& design);
+    AbacusSubtractions(const FrameVariant& variant, const SubtractionDesign& design);
     void exchange() override;
 
 private:
@@ -24,17 +24,17 @@ private:
 // "sottrazioni  senza cambio"
 class Form99d1 final : public AbacusSubtractions {
 public:
-    Form99d1();
+    explicit Form99d1(const FrameVariant& variant);
 };
 
 // "sottrazioni con  e senza cambio"
 class Form99d final : public AbacusSubtractions {
 public:
-    Form99d();
+    explicit Form99d(const FrameVariant& variant);
 };
 
 // "sottrazioni   con il cambio"
 class Form99d3 final : public AbacusSubtractions {
 public:
-    Form99d3();
+    explicit Form99d3(const FrameVariant& variant);
 };

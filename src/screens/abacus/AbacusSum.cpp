@@ -4,9 +4,8 @@
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 
-AbacusSum::AbacusSum(const AbacusSumDesign& design, int (*filter)(int))
-    : ExerciseFrame(QString::fromLatin1(design.screen), design.width, design.height),
-      design_(design)
+AbacusSum::AbacusSum(const FrameVariant& variant, const AbacusSumDesign& design, int (*filter)(int))
+    : ExerciseFrame(variant, design.width, design.height), design_(design)
 {
     auto* label =
         qobject_cast<LabelControl*>(build({.kind = ControlKind::Label,

@@ -7,7 +7,6 @@
 
 // Where the pieces of an addition or subtraction screen stand, in design twips.
 struct AbacusSumDesign {
-    const char* screen;
     double width, height;
     AbacusDesign abacus;
     double labelLeft, labelTop; // EtichettaNumero, sized to its text
@@ -29,7 +28,7 @@ public:
     AbacusDrawing& abacus() { return *abacus_; }
 
 protected:
-    AbacusSum(const AbacusSumDesign& design, int (*filter)(int));
+    AbacusSum(const FrameVariant& variant, const AbacusSumDesign& design, int (*filter)(int));
     void afterResize() override;
     void prepareActivation() override;
     void clearAnswered() override;

@@ -42,7 +42,6 @@ constexpr int kMagenta = 0xFF00FF;
 
 // The lines' ends and the places are in design twips.
 struct ColumnDesign {
-    const char* screen;
     ColumnOperation operation;
     Regrouping regrouping;
     double width, height;
@@ -78,7 +77,6 @@ constexpr BoxSizes kAdditionAnswers = {1095, 975, 930};
 constexpr StepKeys kAdditionKeys = {"0009", "0010", "0011", nullptr, "0008", "0008"};
 
 const ColumnDesign kFormCol1 = {
-    .screen = "FormCol1",
     .operation = Addition,
     .regrouping = Never,
     .width = 11550,
@@ -113,7 +111,6 @@ const ColumnDesign kFormCol1 = {
 };
 
 const ColumnDesign kFormCol2 = {
-    .screen = "FormCol2",
     .operation = Addition,
     .regrouping = Sometimes,
     .width = 11055,
@@ -152,7 +149,6 @@ const ColumnDesign kFormCol2 = {
 
 const ColumnDesign kFormCol3 = [] {
     ColumnDesign design = kFormCol2;
-    design.screen = "FormCol3";
     design.regrouping = Always;
     design.width = 11040;
     design.height = 7305;
@@ -163,7 +159,6 @@ const ColumnDesign kFormCol3 = [] {
 }();
 
 const ColumnDesign kForm23 = {
-    .screen = "Form23",
     .operation = Subtraction,
     .regrouping = Never,
     .width = 10560,
@@ -197,7 +192,6 @@ const ColumnDesign kForm23 = {
 };
 
 const ColumnDesign kForm24 = {
-    .screen = "Form24",
     .operation = Subtraction,
     .regrouping = Sometimes,
     .width = 10890,
@@ -235,7 +229,6 @@ const ColumnDesign kForm24 = {
 
 const ColumnDesign kForm24a = [] {
     ColumnDesign design = kForm24;
-    design.screen = "Form24a";
     design.regrouping = Always;
     design.width = 11070;
     design.height = 7470;
@@ -275,9 +268,8 @@ void setTextColour(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-ColumnArithmetic::ColumnArithmetic(const ColumnDesign& design)
-    : ExerciseFrame(QString::fromLatin1(design.screen), design.width, design.height),
-      design_(design)
+ColumnArithmetic::ColumnArithmetic(const FrameVariant& variant, const ColumnDesign& design)
+    : ExerciseFrame(variant, design.width, design.height), design_(design)
 {
     buildWorkArea();
     buildFrame({.scorePanel = {design.panelLeft, design.panelTop, 2295, 2175},
@@ -626,14 +618,14 @@ void ColumnArithmetic::tensTyped()
     AcceptAnswer();
 }
 
-FormCol1::FormCol1() : ColumnArithmetic(kFormCol1) {}
+FormCol1::FormCol1(const FrameVariant& variant) : ColumnArithmetic(variant, kFormCol1) {}
 
-FormCol2::FormCol2() : ColumnArithmetic(kFormCol2) {}
+FormCol2::FormCol2(const FrameVariant& variant) : ColumnArithmetic(variant, kFormCol2) {}
 
-FormCol3::FormCol3() : ColumnArithmetic(kFormCol3) {}
+FormCol3::FormCol3(const FrameVariant& variant) : ColumnArithmetic(variant, kFormCol3) {}
 
-Form23::Form23() : ColumnArithmetic(kForm23) {}
+Form23::Form23(const FrameVariant& variant) : ColumnArithmetic(variant, kForm23) {}
 
-Form24::Form24() : ColumnArithmetic(kForm24) {}
+Form24::Form24(const FrameVariant& variant) : ColumnArithmetic(variant, kForm24) {}
 
-Form24a::Form24a() : ColumnArithmetic(kForm24a) {}
+Form24a::Form24a(const FrameVariant& variant) : ColumnArithmetic(variant, kForm24a) {}

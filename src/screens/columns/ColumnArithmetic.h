@@ -27,7 +27,7 @@ public:
     void TogliUnita();
 
 protected:
-    explicit ColumnArithmetic(const ColumnDesign& design);
+    ColumnArithmetic(const FrameVariant& variant, const ColumnDesign& design);
     void afterResize() override;
 
 private:
@@ -65,35 +65,35 @@ private:
 // "addizioni in colonna senza cambio": nothing carries.
 class FormCol1 final : public ColumnArithmetic {
 public:
-    FormCol1();
+    explicit FormCol1(const FrameVariant& variant);
 };
 
 // "addizioni in colonna con e senza cambio".
 class FormCol2 final : public ColumnArithmetic {
 public:
-    FormCol2();
+    explicit FormCol2(const FrameVariant& variant);
 };
 
 // "addizioni in colonna con il cambio": the units always carry.
 class FormCol3 final : public ColumnArithmetic {
 public:
-    FormCol3();
+    explicit FormCol3(const FrameVariant& variant);
 };
 
 // "sottrazioni in colonna senza cambio": nothing to exchange.
 class Form23 final : public ColumnArithmetic {
 public:
-    Form23();
+    explicit Form23(const FrameVariant& variant);
 };
 
 // "sottrazioni in colonna con e senza cambio".
 class Form24 final : public ColumnArithmetic {
 public:
-    Form24();
+    explicit Form24(const FrameVariant& variant);
 };
 
 // "sottrazioni in colonna con il cambio": the units always need an exchange.
 class Form24a final : public ColumnArithmetic {
 public:
-    Form24a();
+    explicit Form24a(const FrameVariant& variant);
 };

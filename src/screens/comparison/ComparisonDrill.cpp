@@ -74,7 +74,7 @@ ComparisonSign comparisonSign(int left, int right)
     return ComparisonSign::Equal;
 }
 
-FormMM::FormMM() : ExerciseFrame(QStringLiteral("FormMM"), 9735, 6060)
+FormMM::FormMM(const FrameVariant& variant) : ExerciseFrame(variant, 9735, 6060)
 {
     buildAll(kControls);
     buildFrame({.scorePanel = {2520, 240, 5775, 975}, .nextButton = {7440, 4080, 1905, 1095}});

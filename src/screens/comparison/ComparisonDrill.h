@@ -19,7 +19,7 @@ ComparisonSign comparisonSign(int left, int right);
 class FormMM final : public ExerciseFrame {
     Q_OBJECT
 public:
-    FormMM();
+    explicit FormMM(const FrameVariant& variant);
     void NewQuestion() override;
 
 private:

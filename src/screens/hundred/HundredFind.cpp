@@ -21,7 +21,6 @@ struct FindDesign {
         TableLevel level;
     };
 
-    const char* screen;
     Task task;
     std::span<const ControlDesign> controls; // beside the table
     TwipsRect scorePanel;
@@ -72,7 +71,6 @@ const LevelItem kThreeLevels[] = {
 };
 
 const FindDesign kTrova = {
-    .screen = "Form100Trova",
     .task = Task::Find,
     .controls = kTrovaControls,
     .scorePanel = {6480, 360, 2295, 2175},
@@ -81,7 +79,6 @@ const FindDesign kTrova = {
 };
 
 const FindDesign kRicon = {
-    .screen = "Form100Ricon",
     .task = Task::Recognise,
     .controls = kRiconControls,
     .scorePanel = {6600, 240, 2295, 2175},
@@ -94,8 +91,8 @@ constexpr TableLevel kDesignLevel = TableLevel::Medium;
 
 } // namespace
 
-HundredFind::HundredFind(const FindDesign& design)
-    : ExerciseFrame(QString::fromLatin1(design.screen), kWidth, kHeight), design_(design),
+HundredFind::HundredFind(const FrameVariant& variant, const FindDesign& design)
+    : ExerciseFrame(variant, kWidth, kHeight), design_(design),
       grid_(*this,
             {.size = HundredGrid::CellSize::Small,
              .left = 120,
@@ -225,6 +222,6 @@ void HundredFind::markAnswered(int k)
         Ricomincia();
 }
 
-Form100Trova::Form100Trova() : HundredFind(kTrova) {}
+Form100Trova::Form100Trova(const FrameVariant& variant) : HundredFind(variant, kTrova) {}
 
-Form100Ricon::Form100Ricon() : HundredFind(kRicon) {}
+Form100Ricon::Form100Ricon(const FrameVariant& variant) : HundredFind(variant, kRicon) {}

@@ -24,7 +24,7 @@ public:
 
 protected:
     void prepareActivation() override;
-    explicit HundredFind(const FindDesign& design);
+    HundredFind(const FrameVariant& variant, const FindDesign& design);
     void clearAnswered() override;
 
 private:
@@ -43,11 +43,11 @@ private:
 // "trova il numero": click the cell of the number written beside the table.
 class Form100Trova final : public HundredFind {
 public:
-    Form100Trova();
+    explicit Form100Trova(const FrameVariant& variant);
 };
 
 // "Riconosci il numero": type the number of the red cell.
 class Form100Ricon final : public HundredFind {
 public:
-    Form100Ricon();
+    explicit Form100Ricon(const FrameVariant& variant);
 };

@@ -11,7 +11,6 @@
 // Label3 is 2520 x 315, EtichettaNumero 615 high, "avanti" 1905 x 1095, the score panel
 // 2295 x 2175; a row gives the screen's size, the places and the width of EtichettaNumero.
 struct MoveDesign {
-    const char* screen;
     double width, height, gridLeft, gridTop;
     double label3Left, label3Top;
     double numberLeft, numberTop, numberWidth;
@@ -23,24 +22,24 @@ struct MoveDesign {
 namespace {
 
 // clang-format off
-// screen; size; cell 0; Label3; EtichettaNumero left, top, width; avanti; score panel; kind
-const MoveDesign kForm100  = {"Form100",  10950, 7605, 240, 120, 8100, 3255, 7680, 3960, 3015, 8640, 6360, 7920, 120, MoveKind::AddAny};
-const MoveDesign kForm100a = {"Form100a", 11175, 7710, 120, 120, 8100, 3135, 7560, 3720, 3375, 8400, 6600, 8040, 240, MoveKind::AddUnits};
-const MoveDesign kForm100b = {"Form100b", 11220, 7680, 120, 120, 8220, 3975, 7560, 4440, 3495, 8640, 6360, 8160, 240, MoveKind::AddTens};
-const MoveDesign kForm100c = {"Form100c", 11460, 7845, 240, 240, 8100, 3375, 7680, 4080, 2895, 8160, 6360, 7920, 360, std::nullopt};
-const MoveDesign kForm100d = {"Form100d", 11625, 7620, 120, 120, 8100, 4215, 7800, 4800, 3495, 8880, 6360, 8040, 240, MoveKind::AddUnitsOrTens};
+// size; cell 0; Label3; EtichettaNumero left, top, width; avanti; score panel; kind
+const MoveDesign kForm100  = {10950, 7605, 240, 120, 8100, 3255, 7680, 3960, 3015, 8640, 6360, 7920, 120, MoveKind::AddAny};
+const MoveDesign kForm100a = {11175, 7710, 120, 120, 8100, 3135, 7560, 3720, 3375, 8400, 6600, 8040, 240, MoveKind::AddUnits};
+const MoveDesign kForm100b = {11220, 7680, 120, 120, 8220, 3975, 7560, 4440, 3495, 8640, 6360, 8160, 240, MoveKind::AddTens};
+const MoveDesign kForm100c = {11460, 7845, 240, 240, 8100, 3375, 7680, 4080, 2895, 8160, 6360, 7920, 360, std::nullopt};
+const MoveDesign kForm100d = {11625, 7620, 120, 120, 8100, 4215, 7800, 4800, 3495, 8880, 6360, 8040, 240, MoveKind::AddUnitsOrTens};
 // clang-format on
 
 } // namespace
 
-HundredMoves::HundredMoves(const MoveDesign& design)
-    : ExerciseFrame(QString::fromLatin1(design.screen), design.width, design.height),
-      design_(design), grid_(*this,
-                             {.size = HundredGrid::CellSize::Large,
-                              .left = design.gridLeft,
-                              .top = design.gridTop,
-                              .handPointer = true},
-                             [this](int k) { cellClicked(k); })
+HundredMoves::HundredMoves(const FrameVariant& variant, const MoveDesign& design)
+    : ExerciseFrame(variant, design.width, design.height), design_(design),
+      grid_(*this,
+            {.size = HundredGrid::CellSize::Large,
+             .left = design.gridLeft,
+             .top = design.gridTop,
+             .handPointer = true},
+            [this](int k) { cellClicked(k); })
 {
     build({.kind = ControlKind::Label,
            .name = "Label3",
@@ -111,12 +110,12 @@ void HundredMoves::cellClicked(int k)
     setCaption(label, caption(label) + caption(grid_.cell(k)));
 }
 
-Form100::Form100() : HundredMoves(kForm100) {}
+Form100::Form100(const FrameVariant& variant) : HundredMoves(variant, kForm100) {}
 
-Form100a::Form100a() : HundredMoves(kForm100a) {}
+Form100a::Form100a(const FrameVariant& variant) : HundredMoves(variant, kForm100a) {}
 
-Form100b::Form100b() : HundredMoves(kForm100b) {}
+Form100b::Form100b(const FrameVariant& variant) : HundredMoves(variant, kForm100b) {}
 
-Form100c::Form100c() : HundredMoves(kForm100c) {}
+Form100c::Form100c(const FrameVariant& variant) : HundredMoves(variant, kForm100c) {}
 
-Form100d::Form100d() : HundredMoves(kForm100d) {}
+Form100d::Form100d(const FrameVariant& variant) : HundredMoves(variant, kForm100d) {}

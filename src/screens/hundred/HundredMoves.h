@@ -17,7 +17,7 @@ public:
 
 protected:
     void prepareActivation() override;
-    explicit HundredMoves(const MoveDesign& design);
+    HundredMoves(const FrameVariant& variant, const MoveDesign& design);
 
 private:
     void cellClicked(int k);
@@ -31,29 +31,29 @@ private:
 // "aggiungi unità e decine": a number plus any number.
 class Form100 final : public HundredMoves {
 public:
-    Form100();
+    explicit Form100(const FrameVariant& variant);
 };
 
 // "aggiungi unità": a number plus 0 to 8 units.
 class Form100a final : public HundredMoves {
 public:
-    Form100a();
+    explicit Form100a(const FrameVariant& variant);
 };
 
 // "aggiungi decine": a number plus a whole number of tens.
 class Form100b final : public HundredMoves {
 public:
-    Form100b();
+    explicit Form100b(const FrameVariant& variant);
 };
 
 // The four take-away kinds, chosen by ExerciseMode "1" to "4" before the screen opens.
 class Form100c final : public HundredMoves {
 public:
-    Form100c();
+    explicit Form100c(const FrameVariant& variant);
 };
 
 // "aggiungi unità o decine": units or tens, chosen at random for each question.
 class Form100d final : public HundredMoves {
 public:
-    Form100d();
+    explicit Form100d(const FrameVariant& variant);
 };

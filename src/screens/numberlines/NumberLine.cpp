@@ -30,7 +30,6 @@ bool isTen(int tick)
 } // namespace
 
 struct NumberLineDesign {
-    const char* screen;
     LineKind kind;
     double tensTickTop;
     FontDesign tensFont;
@@ -45,7 +44,6 @@ struct NumberLineDesign {
 namespace {
 
 const NumberLineDesign kGradi20 = {
-    .screen = "FormGradi20",
     .kind = LineKind::FixedTens,
     .tensTickTop = 3360,
     .tensFont = arial(18),
@@ -58,7 +56,6 @@ const NumberLineDesign kGradi20 = {
 };
 
 const NumberLineDesign kGradi20bis = {
-    .screen = "FormGradi20bis",
     .kind = LineKind::FreeStart,
     .tensTickTop = kTickTop,
     .tensFont = arial(15.75),
@@ -72,9 +69,8 @@ const NumberLineDesign kGradi20bis = {
 
 } // namespace
 
-NumberLine::NumberLine(const NumberLineDesign& design)
-    : ExerciseFrame(QString::fromLatin1(design.screen), kDesignWidth, kDesignHeight),
-      design_(design)
+NumberLine::NumberLine(const FrameVariant& variant, const NumberLineDesign& design)
+    : ExerciseFrame(variant, kDesignWidth, kDesignHeight), design_(design)
 {
     auto* axis = new LineControl(canvas());
     axis->setLineWidth(kLineWidth);
@@ -198,6 +194,6 @@ void NumberLine::checkAnswer()
     }
 }
 
-FormGradi20::FormGradi20() : NumberLine(kGradi20) {}
+FormGradi20::FormGradi20(const FrameVariant& variant) : NumberLine(variant, kGradi20) {}
 
-FormGradi20bis::FormGradi20bis() : NumberLine(kGradi20bis) {}
+FormGradi20bis::FormGradi20bis(const FrameVariant& variant) : NumberLine(variant, kGradi20bis) {}

@@ -18,7 +18,7 @@ public:
     void ColoraLinea();
 
 protected:
-    explicit NumberLine(const NumberLineDesign& design);
+    NumberLine(const FrameVariant& variant, const NumberLineDesign& design);
     void afterResize() override;
 
 private:
@@ -38,11 +38,11 @@ private:
 // "con decine fisse": the line starts at a ten; its tens are labelled and drawn taller.
 class FormGradi20 final : public NumberLine {
 public:
-    FormGradi20();
+    explicit FormGradi20(const FrameVariant& variant);
 };
 
 // "senza decine fisse": the line starts anywhere within MaxNumber; one tick is labelled.
 class FormGradi20bis final : public NumberLine {
 public:
-    FormGradi20bis();
+    explicit FormGradi20bis(const FrameVariant& variant);
 };

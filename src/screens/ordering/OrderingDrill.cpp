@@ -45,7 +45,8 @@ bool isInOrder(std::span<const int> picked, bool ascending)
     return true;
 }
 
-FormOrd::FormOrd() : ExerciseFrame(QStringLiteral("FormOrd"), 9720, 6510, Border::FixedDialog)
+FormOrd::FormOrd(const FrameVariant& variant)
+    : ExerciseFrame(variant, 9720, 6510, Border::FixedDialog)
 {
     for (int i = 0; i < kButtons; ++i) {
         build({.kind = ControlKind::Button,

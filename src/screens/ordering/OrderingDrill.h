@@ -18,7 +18,7 @@ class FormOrd final : public ExerciseFrame {
 public:
     static constexpr int kButtons = 8;
 
-    FormOrd();
+    explicit FormOrd(const FrameVariant& variant);
     void load() override;
     void NewQuestion() override;
 

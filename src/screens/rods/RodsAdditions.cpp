@@ -13,7 +13,6 @@
 
 // A row per screen. Rods stand five to a column, units two to a row, rows 360 apart.
 struct AdditionDesign {
-    const char* screen;
     double width, height;
     ExchangeRule rule;
     bool keepsNumbersInAppState; // sum in Whole, left in SecondPart, right in FirstPart
@@ -43,19 +42,19 @@ constexpr HintRow kGraf2CarryHints[] = {
 constexpr HintRow kGraf1PlainHints[] = {{LeftDrawn, "0018"}, {RightDrawn, "0019"}, {SumTyped, "0025"}};
 constexpr HintRow kGraf2PlainHints[] = {{LeftDrawn, "0038"}, {RightDrawn, "0039"}, {SumTyped, "0040"}};
 
-// screen; size; draws; numbers in AppState; borders; upper and lower area; the first rod and unit
+// size; draws; numbers in AppState; borders; upper and lower area; the first rod and unit
 // columns; the lower rods under the area's top; the add buttons' tops; hints with and without
 // an exchange; Enter in an empty box; score panel; avanti
 
-const AdditionDesign kGraf1 = {"FormGraf1", 11160, 7215, ExchangeRule::Never, false, true,
+const AdditionDesign kGraf1 = {11160, 7215, ExchangeRule::Never, false, true,
                                {240, 1920, 6000, 2040}, {240, 4800, 6000, 2160}, 360, 5400, 240,
                                {2280, 3120, 5160, 6000}, {}, kGraf1PlainHints,
                                ExerciseFrame::EmptyAnswer::Ignored, {8640, 240, 2295, 2175}, {9000, 5880, 1935, 975}};
-const AdditionDesign kGraf = {"FormGraf", 11160, 8055, ExchangeRule::Always, true, true,
+const AdditionDesign kGraf = {11160, 8055, ExchangeRule::Always, true, true,
                               {120, 2160, 6000, 2040}, {120, 4680, 6000, 2040}, 240, 5280, 120,
                               {2400, 3240, 5040, 5880}, kGrafCarryHints, {},
                               ExerciseFrame::EmptyAnswer::Judged, {8040, 120, 2295, 2175}, {9000, 6720, 1935, 975}};
-const AdditionDesign kGraf2 = {"FormGraf2", 11160, 8055, ExchangeRule::Either, true, false,
+const AdditionDesign kGraf2 = {11160, 8055, ExchangeRule::Either, true, false,
                                {120, 2160, 6000, 2040}, {120, 4680, 6000, 2040}, 240, 5280, 120,
                                {2400, 3240, 5040, 5880}, kGraf2CarryHints, kGraf2PlainHints,
                                ExerciseFrame::EmptyAnswer::Judged, {8160, 240, 2295, 2175}, {9000, 6720, 1935, 975}};
@@ -97,9 +96,9 @@ bool hasExchange(const AdditionDesign& design)
 
 } // namespace
 
-RodsAdditions::RodsAdditions(const AdditionDesign& design)
-    : ExerciseFrame(QString::fromLatin1(design.screen), design.width, design.height),
-      design_(design), upper_(*this, areaLayout(design, 1)), lower_(*this, areaLayout(design, 2))
+RodsAdditions::RodsAdditions(const FrameVariant& variant, const AdditionDesign& design)
+    : ExerciseFrame(variant, design.width, design.height), design_(design),
+      upper_(*this, areaLayout(design, 1)), lower_(*this, areaLayout(design, 2))
 {
     buildAreaFrame(*this, "Riquadro1", design.upperArea);
     buildAreaFrame(*this, "Riquadro2", design.lowerArea);
@@ -241,8 +240,8 @@ void RodsAdditions::checkAnswer()
     judgeTyped(question_.sum, TypedIn::Digits);
 }
 
-FormGraf1::FormGraf1() : RodsAdditions(kGraf1) {}
+FormGraf1::FormGraf1(const FrameVariant& variant) : RodsAdditions(variant, kGraf1) {}
 
-FormGraf::FormGraf() : RodsAdditions(kGraf) {}
+FormGraf::FormGraf(const FrameVariant& variant) : RodsAdditions(variant, kGraf) {}
 
-FormGraf2::FormGraf2() : RodsAdditions(kGraf2) {}
+FormGraf2::FormGraf2(const FrameVariant& variant) : RodsAdditions(variant, kGraf2) {}

@@ -18,7 +18,7 @@ public:
     const Addition& question() const { return question_; }
 
 protected:
-    explicit RodsAdditions(const AdditionDesign& design);
+    RodsAdditions(const FrameVariant& variant, const AdditionDesign& design);
     void afterResize() override;
 
 private:
@@ -43,17 +43,17 @@ private:
 // "addizioni senza cambio": the units never reach ten.
 class FormGraf1 final : public RodsAdditions {
 public:
-    FormGraf1();
+    explicit FormGraf1(const FrameVariant& variant);
 };
 
 // "addizioni con  il cambio": the units always reach ten.
 class FormGraf final : public RodsAdditions {
 public:
-    FormGraf();
+    explicit FormGraf(const FrameVariant& variant);
 };
 
 // "addizioni con e senza cambio": either, drawn at random.
 class FormGraf2 final : public RodsAdditions {
 public:
-    FormGraf2();
+    explicit FormGraf2(const FrameVariant& variant);
 };

@@ -19,7 +19,6 @@ enum class RodsAnswer { Built, Digits, Words };
 // A row per screen: its size, how it is answered, where the drawing stands, its own controls
 // and the frame's places.
 struct RepresentationDesign {
-    const char* screen;
     double width, height;
     RodsAnswer answer;
     RodsLayout drawing;
@@ -95,14 +94,14 @@ constexpr ControlDesign kDigitsControls[] = {instruction("Scrivi il numero in ci
 constexpr ControlDesign kWordsControls[] = {instruction("Scrivi il numero in lettere"),
                                             answerBoxRow(12, 3255, 20)};
 
-// screen; size; answer; drawing's rods, units and first row; controls; answer box filter;
+// size; answer; drawing's rods, units and first row; controls; answer box filter;
 // score panel; avanti
 // clang-format off
-const RepresentationDesign k999x = {"Form999x", 8880, 7050, RodsAnswer::Built, drawingAt(210, 5250, 735),
+const RepresentationDesign k999x = {8880, 7050, RodsAnswer::Built, drawingAt(210, 5250, 735),
                                     kBuildControls, nullptr, {6315, 120, 2295, 2175}, {6480, 6000, 1905, 735}};
-const RepresentationDesign k999y = {"Form999y", 9720, 6210, RodsAnswer::Digits, drawingAt(105, 5145, 315),
+const RepresentationDesign k999y = {9720, 6210, RodsAnswer::Digits, drawingAt(105, 5145, 315),
                                     kDigitsControls, DigitCommaFilter, {6540, 240, 2295, 2175}, {6360, 4800, 1905, 1095}};
-const RepresentationDesign k999z = {"Form999z", 9720, 6210, RodsAnswer::Words, drawingAt(105, 5145, 315),
+const RepresentationDesign k999z = {9720, 6210, RodsAnswer::Words, drawingAt(105, 5145, 315),
                                     kWordsControls, UppercaseKeyFilter, {6540, 240, 2295, 2175}, {6480, 4800, 1905, 1095}};
 // clang-format on
 
@@ -137,9 +136,10 @@ void fitOnOneLine(QLabel* label)
 
 } // namespace
 
-RodsRepresentation::RodsRepresentation(const RepresentationDesign& design)
-    : ExerciseFrame(QString::fromLatin1(design.screen), design.width, design.height),
-      design_(design), drawing_(*this, design.drawing)
+RodsRepresentation::RodsRepresentation(const FrameVariant& variant,
+                                       const RepresentationDesign& design)
+    : ExerciseFrame(variant, design.width, design.height), design_(design),
+      drawing_(*this, design.drawing)
 {
     buildAll(design.controls);
     buildFrame({.scorePanel = design.scorePanel,
@@ -261,8 +261,8 @@ void RodsRepresentation::checkTyped()
                design_.answer == RodsAnswer::Words ? TypedIn::Words : TypedIn::Digits);
 }
 
-Form999x::Form999x() : RodsRepresentation(k999x) {}
+Form999x::Form999x(const FrameVariant& variant) : RodsRepresentation(variant, k999x) {}
 
-Form999y::Form999y() : RodsRepresentation(k999y) {}
+Form999y::Form999y(const FrameVariant& variant) : RodsRepresentation(variant, k999y) {}
 
-Form999z::Form999z() : RodsRepresentation(k999z) {}
+Form999z::Form999z(const FrameVariant& variant) : RodsRepresentation(variant, k999z) {}

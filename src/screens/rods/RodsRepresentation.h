@@ -18,7 +18,7 @@ public:
     void NewNumber();
 
 protected:
-    explicit RodsRepresentation(const RepresentationDesign& design);
+    RodsRepresentation(const FrameVariant& variant, const RepresentationDesign& design);
     void afterResize() override;
     void clearAnswered() override;
 
@@ -41,17 +41,17 @@ private:
 // "dal numero al disegno": the number in words or in digits, built with "Decine" and "Unità".
 class Form999x final : public RodsRepresentation {
 public:
-    Form999x();
+    explicit Form999x(const FrameVariant& variant);
 };
 
 // "scrivi il numero in cifre": a drawing, answered in digits.
 class Form999y final : public RodsRepresentation {
 public:
-    Form999y();
+    explicit Form999y(const FrameVariant& variant);
 };
 
 // "scrivi il numero in lettere": a drawing, answered in words.
 class Form999z final : public RodsRepresentation {
 public:
-    Form999z();
+    explicit Form999z(const FrameVariant& variant);
 };

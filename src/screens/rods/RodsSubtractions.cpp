@@ -8,7 +8,6 @@
 
 // A row per screen. Rods stand five to a column, units two to a row, rows 360 apart.
 struct SubtractionDesign {
-    const char* screen;
     double width, height;
     ExchangeRule rule; // Always and Either have "Cambio" and the strip of ten units
     TwipsRect area;
@@ -27,19 +26,19 @@ namespace {
 
 using enum ExerciseFrame::EmptyAnswer;
 
-// screen; size; draws; area; dividing line; the first rod and unit columns; EtNumero and
+// size; draws; area; dividing line; the first rod and unit columns; EtNumero and
 // Risultato; the add buttons' left; Ricomincia; whether it empties the answer box; Enter in an
 // empty box; score panel; avanti
 // clang-format off
-const SubtractionDesign kMeno1 = {"FormGrafMeno1", 10920, 7110, ExchangeRule::Never,
+const SubtractionDesign kMeno1 = {10920, 7110, ExchangeRule::Never,
                                   {480, 2400, 6000, 2040}, 0, 600, 5640, 720, 3960, 6600,
                                   {8640, 4200, 1905, 1110}, true, Judged,
                                   {8400, 240, 2295, 2175}, {8640, 5880, 1935, 975}};
-const SubtractionDesign kMeno = {"FormGrafMeno", 11040, 8070, ExchangeRule::Always,
+const SubtractionDesign kMeno = {11040, 8070, ExchangeRule::Always,
                                  {600, 2400, 6000, 2640}, 4440, 840, 5880, 840, 4080, 6720,
                                  {8760, 3960, 1905, 1110}, false, Ignored,
                                  {8520, 240, 2295, 2175}, {8760, 6840, 1935, 975}};
-const SubtractionDesign kMeno2 = {"FormGrafMeno2", 11040, 7110, ExchangeRule::Either,
+const SubtractionDesign kMeno2 = {11040, 7110, ExchangeRule::Either,
                                   {600, 2400, 6000, 2640}, 4440, 840, 5880, 840, 4080, 6720,
                                   {8760, 3960, 1905, 1110}, false, Ignored,
                                   {8520, 240, 2295, 2175}, {8760, 5640, 1935, 975}};
@@ -89,9 +88,9 @@ ButtonControl* buildButton(Screen& screen, const ControlDesign& row)
 
 } // namespace
 
-RodsSubtractions::RodsSubtractions(const SubtractionDesign& design)
-    : ExerciseFrame(QString::fromLatin1(design.screen), design.width, design.height),
-      design_(design), drawing_(*this, drawingLayout(design))
+RodsSubtractions::RodsSubtractions(const FrameVariant& variant, const SubtractionDesign& design)
+    : ExerciseFrame(variant, design.width, design.height), design_(design),
+      drawing_(*this, drawingLayout(design))
 {
     if (hasExchange(design))
         strip_.emplace(*this, kStrip);
@@ -240,8 +239,8 @@ void RodsSubtractions::checkAnswer()
         setEnabledKeepingFocusOff(get<QWidget>(u"BottoneRicomincia"), false);
 }
 
-FormGrafMeno1::FormGrafMeno1() : RodsSubtractions(kMeno1) {}
+FormGrafMeno1::FormGrafMeno1(const FrameVariant& variant) : RodsSubtractions(variant, kMeno1) {}
 
-FormGrafMeno::FormGrafMeno() : RodsSubtractions(kMeno) {}
+FormGrafMeno::FormGrafMeno(const FrameVariant& variant) : RodsSubtractions(variant, kMeno) {}
 
-FormGrafMeno2::FormGrafMeno2() : RodsSubtractions(kMeno2) {}
+FormGrafMeno2::FormGrafMeno2(const FrameVariant& variant) : RodsSubtractions(variant, kMeno2) {}

@@ -20,7 +20,7 @@ public:
     const Subtraction& question() const { return question_; }
 
 protected:
-    explicit RodsSubtractions(const SubtractionDesign& design);
+    RodsSubtractions(const FrameVariant& variant, const SubtractionDesign& design);
     void afterResize() override;
 
 private:
@@ -46,17 +46,17 @@ private:
 // "sottrazioni senza cambio": the units never run short.
 class FormGrafMeno1 final : public RodsSubtractions {
 public:
-    FormGrafMeno1();
+    explicit FormGrafMeno1(const FrameVariant& variant);
 };
 
 // "sottrazioni con  il cambio": the units always run short.
 class FormGrafMeno final : public RodsSubtractions {
 public:
-    FormGrafMeno();
+    explicit FormGrafMeno(const FrameVariant& variant);
 };
 
 // "sottrazioni con  e senza cambio": either, drawn at random.
 class FormGrafMeno2 final : public RodsSubtractions {
 public:
-    FormGrafMeno2();
+    explicit FormGrafMeno2(const FrameVariant& variant);
 };

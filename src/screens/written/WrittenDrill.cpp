@@ -62,7 +62,7 @@ void showQuestion(ExerciseFrame* screen, int answer, const QString& caption)
 
 } // namespace
 
-FormScri::FormScri() : ExerciseFrame(QStringLiteral("FormScri"), 9510, 6510)
+FormScri::FormScri(const FrameVariant& variant) : ExerciseFrame(variant, 9510, 6510)
 {
     buildDrillControls(this, kScriLayout);
     buildFrame({.scorePanel = {3120, 120, 5775, 975}, .nextButton = {6240, 5160, 1905, 1095}});
@@ -87,7 +87,7 @@ void FormScri::checkAnswer()
     judgeTyped(appState().CurrentNumber, TypedIn::Digits);
 }
 
-FormScri2::FormScri2() : ExerciseFrame(QStringLiteral("FormScri2"), 9510, 6510)
+FormScri2::FormScri2(const FrameVariant& variant) : ExerciseFrame(variant, 9510, 6510)
 {
     buildDrillControls(this, kScri2Layout);
     buildFrame({.scorePanel = {2760, 360, 5775, 975},

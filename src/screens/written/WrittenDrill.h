@@ -6,7 +6,7 @@
 class FormScri final : public ExerciseFrame {
     Q_OBJECT
 public:
-    FormScri();
+    explicit FormScri(const FrameVariant& variant);
     void NewQuestion() override { GeneraEsercizio(); }
     void GeneraEsercizio();
 
@@ -18,7 +18,7 @@ private:
 class FormScri2 final : public ExerciseFrame {
     Q_OBJECT
 public:
-    FormScri2();
+    explicit FormScri2(const FrameVariant& variant);
     void NewQuestion() override;
 
 private:
