@@ -4,6 +4,8 @@
 #include "frame/Sound.h"
 #include "ui/Dialogs.h"
 
+#include <QList>
+#include <QMetaType>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -77,6 +79,22 @@ private:
     std::unique_ptr<RandomSource> savedRandom_;
 };
 
+// The r values a scripted random source gives, in order.
+using Draws = QList<double>;
+
+// Whether the units of an operation pass ten (a carry or a borrow): never, always, or either way
+// among many draws.
+enum class Regroup { Never, Always, Either };
+// The digit arithmetic of a carry and a borrow, worked out apart from the program's own rules.
+inline bool unitsCarry(int addend, int otherAddend)
+{
+    return addend % 10 + otherAddend % 10 >= 10;
+}
+inline bool unitsBorrow(int minuend, int subtrahend)
+{
+    return subtrahend % 10 > minuend % 10;
+}
+
 // The languages shipped in data/, by name (without ".lng").
 QStringList shippedLanguageNames();
 
@@ -113,3 +131,5 @@ void dragWithMouse(QWidget* from, QWidget* to);
 // A left click through the window on the middle of the widget.
 void clickWithMouse(QWidget* at);
 QPoint middleOf(const QWidget* widget);
+
+Q_DECLARE_METATYPE(Regroup)

@@ -20,9 +20,7 @@
 
 namespace {
 
-using Draws = QList<double>;
-
-enum class Regroup { None, Never, Always, Either };
+enum class Regrouping { None, Never, Always, Either };
 
 ExerciseFrame* open(const QString& name)
 {
@@ -117,7 +115,7 @@ void act(QWidget* button, const QString& event)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Regroup)
+Q_DECLARE_METATYPE(Regrouping)
 Q_DECLARE_METATYPE(Wire)
 
 class TestAbacus : public QObject {
@@ -154,20 +152,20 @@ void TestAbacus::questionsShown_data()
     QTest::addColumn<int>("maxNumber");
     QTest::addColumn<int>("lowest");
     QTest::addColumn<int>("highest");
-    QTest::addColumn<Regroup>("regroup");
+    QTest::addColumn<Regrouping>("regroup");
 
-    QTest::newRow("Form99a") << "Form99a" << 99 << 1 << 99 << Regroup::None;
-    QTest::newRow("Form99a within 19") << "Form99a" << 19 << 1 << 19 << Regroup::None;
-    QTest::newRow("Form99b") << "Form99b" << 99 << 0 << 98 << Regroup::None;
-    QTest::newRow("Form99b within 19") << "Form99b" << 19 << 0 << 18 << Regroup::None;
-    QTest::newRow("Form99b1") << "Form99b1" << 99 << 0 << 98 << Regroup::None;
+    QTest::newRow("Form99a") << "Form99a" << 99 << 1 << 99 << Regrouping::None;
+    QTest::newRow("Form99a within 19") << "Form99a" << 19 << 1 << 19 << Regrouping::None;
+    QTest::newRow("Form99b") << "Form99b" << 99 << 0 << 98 << Regrouping::None;
+    QTest::newRow("Form99b within 19") << "Form99b" << 19 << 0 << 18 << Regrouping::None;
+    QTest::newRow("Form99b1") << "Form99b1" << 99 << 0 << 98 << Regrouping::None;
     // The arithmetic screens work within 99, whatever was chosen before.
-    QTest::newRow("Form99c1") << "Form99c1" << 39 << 9 << 99 << Regroup::Never;
-    QTest::newRow("Form99c") << "Form99c" << 39 << 10 << 98 << Regroup::Always;
-    QTest::newRow("Form99c2") << "Form99c2" << 39 << 10 << 98 << Regroup::Either;
-    QTest::newRow("Form99d1") << "Form99d1" << 39 << 2 << 99 << Regroup::Never;
-    QTest::newRow("Form99d") << "Form99d" << 39 << 10 << 98 << Regroup::Either;
-    QTest::newRow("Form99d3") << "Form99d3" << 39 << 10 << 98 << Regroup::Always;
+    QTest::newRow("Form99c1") << "Form99c1" << 39 << 9 << 99 << Regrouping::Never;
+    QTest::newRow("Form99c") << "Form99c" << 39 << 10 << 98 << Regrouping::Always;
+    QTest::newRow("Form99c2") << "Form99c2" << 39 << 10 << 98 << Regrouping::Either;
+    QTest::newRow("Form99d1") << "Form99d1" << 39 << 2 << 99 << Regrouping::Never;
+    QTest::newRow("Form99d") << "Form99d" << 39 << 10 << 98 << Regrouping::Either;
+    QTest::newRow("Form99d3") << "Form99d3" << 39 << 10 << 98 << Regrouping::Always;
 }
 
 // Many questions on the real screen: what is asked stays in range and is what the screen shows.
@@ -177,14 +175,14 @@ void TestAbacus::questionsShown()
     QFETCH(int, maxNumber);
     QFETCH(int, lowest);
     QFETCH(int, highest);
-    QFETCH(Regroup, regroup);
+    QFETCH(Regrouping, regroup);
     TestEnvironment env;
     AppState& state = appState();
     state.MaxNumber = static_cast<std::int16_t>(maxNumber);
     state.WordsLanguage = QStringLiteral("1");
     ExerciseFrame* s = open(screen);
     QVERIFY(s);
-    const bool arithmetic = regroup != Regroup::None;
+    const bool arithmetic = regroup != Regrouping::None;
     if (arithmetic)
         QCOMPARE(state.MaxNumber, std::int16_t(99));
     QSet<int> asked;
@@ -208,7 +206,9 @@ void TestAbacus::questionsShown()
         }
         if (!arithmetic)
             continue;
-        const AbacusQuestion q = {state.Whole, state.FirstPart, state.SecondPart};
+        const struct {
+            int whole, firstPart, secondPart;
+        } q = {state.Whole, state.FirstPart, state.SecondPart};
         QCOMPARE(q.firstPart + q.secondPart, q.whole);
         const bool addition = screen.startsWith("Form99c");
         QCOMPARE(shown,
@@ -217,9 +217,10 @@ void TestAbacus::questionsShown()
         QVERIFY2(q.firstPart > 0 && q.secondPart > 0, qPrintable(what));
         if (q.whole == 10)
             QVERIFY2(q.firstPart == 5, qPrintable(what));
-        const bool r = addition ? carries(q) : borrows(q);
-        if (regroup != Regroup::Either)
-            QVERIFY2(r == (regroup == Regroup::Always), qPrintable(what));
+        const bool r =
+            addition ? unitsCarry(q.firstPart, q.secondPart) : unitsBorrow(q.whole, q.firstPart);
+        if (regroup != Regrouping::Either)
+            QVERIFY2(r == (regroup == Regrouping::Always), qPrintable(what));
         regrouped << r;
         QCOMPARE(beadCount(s, Wire::Tens) + beadCount(s, Wire::Units), 0);
         // The answer box stands right after the written operation.
@@ -228,7 +229,7 @@ void TestAbacus::questionsShown()
     }
     QVERIFY(asked.contains(lowest));
     QVERIFY(asked.contains(highest));
-    if (regroup == Regroup::Either)
+    if (regroup == Regrouping::Either)
         QCOMPARE(regrouped.size(), 2);
 }
 
@@ -802,7 +803,7 @@ void TestAbacus::menuEntriesOpenTheirSubtractions()
     clickButton(menu, u"Command25");
     Screen* borrowing = shownScreen();
     QCOMPARE(borrowing->objectName(), QStringLiteral("Form99d3"));
-    QVERIFY(borrows({appState().Whole, appState().FirstPart, appState().SecondPart}));
+    QVERIFY(unitsBorrow(appState().Whole, appState().FirstPart));
     closeAllScreens();
     menu = openTestScreen(QStringLiteral("FormMenuGrafici"));
     QCOMPARE(captionOf(menu, u"Command16"), QStringLiteral("sottrazioni con  e senza cambio"));

@@ -7,32 +7,38 @@
 
 namespace {
 
-using Draws = QList<double>;
-
 enum class Draw { Build, Read, Addition, Subtraction };
 
-AbacusQuestion drawOf(Draw draw, int kind, int maxNumber)
+// The whole, the first part and the second part as the screens show them: an addition
+// second + first = whole, a subtraction whole - first = second.
+struct Drawn {
+    int whole = 0;
+    int firstPart = 0;
+    int secondPart = 0;
+};
+
+Drawn drawOf(Draw draw, ExchangeRule rule, int maxNumber)
 {
+    WholeAndPart q;
     switch (draw) {
     case Draw::Build:
         return {.whole = drawNumberToBuild(maxNumber)};
     case Draw::Read:
-        return {.whole = drawNumberToRead(maxNumber)};
+        return {.whole = abacus::drawNumberToRead(maxNumber)};
     case Draw::Addition:
-        return drawAddition(static_cast<AdditionKind>(kind));
+        q = abacus::drawAddition(rule);
+        break;
     case Draw::Subtraction:
+        q = abacus::drawSubtraction(rule);
         break;
     }
-    return drawSubtraction(static_cast<SubtractionKind>(kind));
+    return {q.whole, q.whole - q.part, q.part};
 }
-
-// Whether the units regroup: never, always, or either way among many draws.
-enum class Regroup { Never, Always, Either };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Draw)
-Q_DECLARE_METATYPE(Regroup)
+Q_DECLARE_METATYPE(ExchangeRule)
 
 class TestAbacusQuestions : public QObject {
     Q_OBJECT
@@ -47,14 +53,14 @@ private Q_SLOTS:
 void TestAbacusQuestions::scriptedDraws_data()
 {
     QTest::addColumn<Draw>("draw");
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<ExchangeRule>("rule");
     QTest::addColumn<int>("maxNumber");
     QTest::addColumn<Draws>("script");
     QTest::addColumn<int>("whole");
     QTest::addColumn<int>("firstPart");
     QTest::addColumn<int>("secondPart");
 
-    const int none = 0;
+    const ExchangeRule none = ExchangeRule::Either;
     QTest::newRow("build lowest") << Draw::Build << none << 99 << Draws{0.0} << 1 << 0 << 0;
     QTest::newRow("build highest") << Draw::Build << none << 99 << Draws{0.99999} << 99 << 0 << 0;
     QTest::newRow("build within 19") << Draw::Build << none << 19 << Draws{0.99999} << 19 << 0 << 0;
@@ -62,9 +68,9 @@ void TestAbacusQuestions::scriptedDraws_data()
     QTest::newRow("read highest") << Draw::Read << none << 99 << Draws{0.99999} << 98 << 0 << 0;
     QTest::newRow("read within 19") << Draw::Read << none << 19 << Draws{0.99999} << 18 << 0 << 0;
 
-    const int noCarry = static_cast<int>(AdditionKind::NoCarry);
-    const int carry = static_cast<int>(AdditionKind::Carry);
-    const int carryOrNot = static_cast<int>(AdditionKind::CarryOrNot);
+    const ExchangeRule noCarry = ExchangeRule::Never;
+    const ExchangeRule carry = ExchangeRule::Always;
+    const ExchangeRule carryOrNot = ExchangeRule::Either;
     // Digits T, U of the sum, redrawn below 9 and at 10 and 11; then the part's digits below
     // T and U, redrawn while the part is 0.
     QTest::newRow("no carry: 8, 10, 11 drawn again, part 0 drawn again")
@@ -94,9 +100,9 @@ void TestAbacusQuestions::scriptedDraws_data()
         << Draw::Addition << carryOrNot << 99 << Draws{drawFor(35, 89), drawFor(10, 35)} << 45 << 30
         << 15;
 
-    const int noBorrow = static_cast<int>(SubtractionKind::NoBorrow);
-    const int borrowOrNot = static_cast<int>(SubtractionKind::BorrowOrNot);
-    const int borrow = static_cast<int>(SubtractionKind::Borrow);
+    const ExchangeRule noBorrow = ExchangeRule::Never;
+    const ExchangeRule borrowOrNot = ExchangeRule::Either;
+    const ExchangeRule borrow = ExchangeRule::Always;
     QTest::newRow("no borrow: 0, 1, 10, 11 drawn again") << Draw::Subtraction << noBorrow << 99
                                                          << Draws{0.0,
                                                                   0.0,
@@ -122,7 +128,7 @@ void TestAbacusQuestions::scriptedDraws_data()
 void TestAbacusQuestions::scriptedDraws()
 {
     QFETCH(Draw, draw);
-    QFETCH(int, kind);
+    QFETCH(ExchangeRule, rule);
     QFETCH(int, maxNumber);
     QFETCH(Draws, script);
     QFETCH(int, whole);
@@ -134,7 +140,7 @@ void TestAbacusQuestions::scriptedDraws()
     constexpr double sentinel = 0.321;
     env.random().push(sentinel);
 
-    const AbacusQuestion q = drawOf(draw, kind, maxNumber);
+    const Drawn q = drawOf(draw, rule, maxNumber);
     QCOMPARE(q.whole, whole);
     QCOMPARE(q.firstPart, firstPart);
     QCOMPARE(q.secondPart, secondPart);
@@ -144,39 +150,40 @@ void TestAbacusQuestions::scriptedDraws()
 void TestAbacusQuestions::manyDraws_data()
 {
     QTest::addColumn<Draw>("draw");
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<ExchangeRule>("rule");
     QTest::addColumn<int>("maxNumber");
     QTest::addColumn<int>("lowest");
     QTest::addColumn<int>("highest");
     QTest::addColumn<int>("leastPart");
     QTest::addColumn<Regroup>("regroup");
 
-    QTest::newRow("build 99") << Draw::Build << 0 << 99 << 1 << 99 << 0 << Regroup::Never;
-    QTest::newRow("build 19") << Draw::Build << 0 << 19 << 1 << 19 << 0 << Regroup::Never;
-    QTest::newRow("read 99") << Draw::Read << 0 << 99 << 0 << 98 << 0 << Regroup::Never;
-    QTest::newRow("read 19") << Draw::Read << 0 << 19 << 0 << 18 << 0 << Regroup::Never;
+    QTest::newRow("build 99") << Draw::Build << ExchangeRule::Either << 99 << 1 << 99 << 0
+                              << Regroup::Never;
+    QTest::newRow("build 19") << Draw::Build << ExchangeRule::Either << 19 << 1 << 19 << 0
+                              << Regroup::Never;
+    QTest::newRow("read 99") << Draw::Read << ExchangeRule::Either << 99 << 0 << 98 << 0
+                             << Regroup::Never;
+    QTest::newRow("read 19") << Draw::Read << ExchangeRule::Either << 19 << 0 << 18 << 0
+                             << Regroup::Never;
     QTest::newRow("addition without carry")
-        << Draw::Addition << int(AdditionKind::NoCarry) << 99 << 9 << 99 << 1 << Regroup::Never;
+        << Draw::Addition << ExchangeRule::Never << 99 << 9 << 99 << 1 << Regroup::Never;
     QTest::newRow("addition with carry")
-        << Draw::Addition << int(AdditionKind::Carry) << 99 << 10 << 98 << 5 << Regroup::Always;
+        << Draw::Addition << ExchangeRule::Always << 99 << 10 << 98 << 5 << Regroup::Always;
     QTest::newRow("addition with or without carry")
-        << Draw::Addition << int(AdditionKind::CarryOrNot) << 99 << 10 << 98 << 5
-        << Regroup::Either;
+        << Draw::Addition << ExchangeRule::Either << 99 << 10 << 98 << 5 << Regroup::Either;
     QTest::newRow("subtraction without borrow")
-        << Draw::Subtraction << int(SubtractionKind::NoBorrow) << 99 << 2 << 99 << 1
-        << Regroup::Never;
+        << Draw::Subtraction << ExchangeRule::Never << 99 << 2 << 99 << 1 << Regroup::Never;
     QTest::newRow("subtraction with or without borrow")
-        << Draw::Subtraction << int(SubtractionKind::BorrowOrNot) << 99 << 10 << 98 << 5
-        << Regroup::Either;
-    QTest::newRow("subtraction with borrow") << Draw::Subtraction << int(SubtractionKind::Borrow)
-                                             << 99 << 10 << 98 << 5 << Regroup::Always;
+        << Draw::Subtraction << ExchangeRule::Either << 99 << 10 << 98 << 5 << Regroup::Either;
+    QTest::newRow("subtraction with borrow")
+        << Draw::Subtraction << ExchangeRule::Always << 99 << 10 << 98 << 5 << Regroup::Always;
 }
 
 // Questions from the unscripted generator: every one keeps its rules whatever is drawn.
 void TestAbacusQuestions::manyDraws()
 {
     QFETCH(Draw, draw);
-    QFETCH(int, kind);
+    QFETCH(ExchangeRule, rule);
     QFETCH(int, maxNumber);
     QFETCH(int, lowest);
     QFETCH(int, highest);
@@ -187,7 +194,7 @@ void TestAbacusQuestions::manyDraws()
     QSet<int> wholes;
     QSet<bool> regrouped;
     for (int i = 0; i < 4000; ++i) {
-        const AbacusQuestion q = drawOf(draw, kind, maxNumber);
+        const Drawn q = drawOf(draw, rule, maxNumber);
         const QString what =
             QStringLiteral("%1 %2 %3").arg(q.whole).arg(q.firstPart).arg(q.secondPart);
         QVERIFY2(q.whole >= lowest && q.whole <= highest, qPrintable(what));
@@ -202,7 +209,8 @@ void TestAbacusQuestions::manyDraws()
         // With parts of at least 5, ten is only ever 5 and 5.
         if (q.whole == 10)
             QVERIFY2(q.firstPart == 5, qPrintable(what));
-        const bool r = draw == Draw::Addition ? carries(q) : borrows(q);
+        const bool r = draw == Draw::Addition ? unitsCarry(q.firstPart, q.secondPart)
+                                              : unitsBorrow(q.whole, q.firstPart);
         if (regroup != Regroup::Either)
             QVERIFY2(r == (regroup == Regroup::Always), qPrintable(what));
         regrouped << r;

@@ -15,8 +15,6 @@
 
 namespace {
 
-using Draws = QList<double>;
-
 bool isAddition(const QString& screen)
 {
     return screen.startsWith(QLatin1String("FormCol"));

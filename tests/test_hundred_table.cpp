@@ -15,8 +15,6 @@
 
 namespace {
 
-using Draws = QList<double>;
-
 ButtonControl* cell(Screen* screen, int k)
 {
     return screen->get<ButtonControl>(u"Numero", k);

@@ -19,7 +19,6 @@
 
 namespace {
 
-using Draws = QList<double>;
 using Shown = QList<int>;
 
 // A background colour drawn before the numbers of every question.

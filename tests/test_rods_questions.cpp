@@ -4,8 +4,6 @@
 
 #include <QTest>
 
-using Draws = QList<double>;
-
 Q_DECLARE_METATYPE(ExchangeRule)
 
 class TestRodsQuestions : public QObject {
@@ -61,20 +59,12 @@ void TestRodsQuestions::wholeAndPart()
     TestEnvironment env;
     for (double r : draws)
         env.random().push(r);
-    const Addition addition = drawAddition(rule);
+    const WholeAndPart q = rods::drawOperation(rule);
     QVERIFY(env.random().exhausted());
-    QCOMPARE(addition.sum, whole);
-    QCOMPARE(addition.left, part);
-    QCOMPARE(addition.right, whole - part);
-    QCOMPARE(addition.carry, exchange);
-
-    for (double r : draws)
-        env.random().push(r);
-    const Subtraction subtraction = drawSubtraction(rule);
-    QCOMPARE(subtraction.minuend, whole);
-    QCOMPARE(subtraction.subtrahend, part);
-    QCOMPARE(subtraction.difference, whole - part);
-    QCOMPARE(subtraction.exchange, exchange);
+    QCOMPARE(q.whole, whole);
+    QCOMPARE(q.part, part);
+    QCOMPARE(q.rest(), whole - part);
+    QCOMPARE(q.crossesTen(), exchange);
 }
 
 void TestRodsQuestions::manyDraws_data()
@@ -93,10 +83,10 @@ void TestRodsQuestions::manyDraws()
     int exchanges = 0;
     const int count = 5000;
     for (int i = 0; i < count; ++i) {
-        const WholeAndPart q = drawWholeAndPart(rule);
+        const WholeAndPart q = rods::drawOperation(rule);
         const QString text = QStringLiteral("%1 and %2").arg(q.whole).arg(q.part);
         const int unitsLeft = q.whole % 10 - q.part % 10;
-        QCOMPARE(q.exchange, unitsLeft < 0);
+        QCOMPARE(q.crossesTen(), unitsLeft < 0);
         // Both numbers of the operation are at least 1, as its answer.
         QVERIFY2(q.part >= 1 && q.whole - q.part >= 1, qPrintable(text));
         if (rule == ExchangeRule::Never) {
@@ -114,7 +104,7 @@ void TestRodsQuestions::manyDraws()
             const int units = q.part % 10 + (q.whole - q.part) % 10;
             QVERIFY2(units >= 10 && units <= 18, qPrintable(text));
         }
-        exchanges += q.exchange ? 1 : 0;
+        exchanges += q.crossesTen() ? 1 : 0;
     }
     switch (rule) {
     case ExchangeRule::Never:
@@ -143,7 +133,7 @@ void TestRodsQuestions::numbersWithinTheLargest()
     TestEnvironment env;
     QSet<int> seen;
     for (int i = 0; i < 3000; ++i) {
-        const int n = drawRodsNumber(maxNumber);
+        const int n = drawNumberToBuild(maxNumber);
         QVERIFY2(n >= 1 && n <= maxNumber, qPrintable(QString::number(n)));
         seen << n;
     }

@@ -2,11 +2,16 @@
 
 #include "frame/Random.h"
 
-PartOfWhole drawPartByDigits(int lowest)
+int drawNumberToBuild(int maxNumber)
+{
+    return randomBelow(maxNumber) + 1;
+}
+
+WholeAndPart drawPartByDigits(int lowest)
 {
     int tens = 0;
     int units = 0;
-    PartOfWhole drawn;
+    WholeAndPart drawn;
     do {
         tens = randomBelow(10);
         units = randomBelow(10);
@@ -19,15 +24,17 @@ PartOfWhole drawPartByDigits(int lowest)
     return drawn;
 }
 
-PartOfWhole drawSpreadPart(int span, int lowest)
+WholeAndPart drawSpreadPart(int span, int lowest)
 {
-    PartOfWhole drawn;
+    WholeAndPart drawn;
     drawn.whole = randomBelow(span) + lowest;
     drawn.part = randomBelow(drawn.whole - 10) + 5;
     return drawn;
 }
 
-bool crossesTen(const PartOfWhole& drawn)
+WholeAndPart redrawUntilCrossing(WholeAndPart drawn, int span, int lowest)
 {
-    return drawn.whole % 10 < drawn.part % 10;
+    while (!drawn.crossesTen())
+        drawn = drawSpreadPart(span, lowest);
+    return drawn;
 }

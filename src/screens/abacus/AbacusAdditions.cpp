@@ -7,7 +7,7 @@
 
 struct AdditionDesign {
     AbacusSumDesign sum;
-    AdditionKind kind;
+    ExchangeRule rule;
     TwipsRect tensButton;  // Bot_da "da"
     TwipsRect unitsButton; // Bot_u "u"
 };
@@ -48,21 +48,21 @@ constexpr AbacusDesign kNineteenUnits = {.layout = Stacked,
 const AdditionDesign kForm99c1 = {
     .sum = {10470, 8100, kNineUnits, 240, 120, {3360, 120, 1935, 855}, {},
             {7800, 5280, 2295, 1095}, {7800, 6720, 2295, 1095}, {7440, 240, 2295, 2175}, true, false},
-    .kind = AdditionKind::NoCarry,
+    .rule = ExchangeRule::Never,
     .tensButton = {2220, 6960, 1000, 735},
     .unitsButton = {4425, 6960, 1000, 735}};
 const AdditionDesign kForm99c = {
     .sum = {11085, 8145, kNineteenUnits, 240, 120, {3360, 120, 1935, 855},
             {3360, 3840, 1485, 960}, {8640, 5280, 2295, 1095}, {8640, 6720, 2295, 1095},
             {8040, 240, 2295, 2175}, true, false},
-    .kind = AdditionKind::Carry,
+    .rule = ExchangeRule::Always,
     .tensButton = {1380, 7200, 1605, 735},
     .unitsButton = {5145, 7200, 1605, 735}};
 const AdditionDesign kForm99c2 = {
     .sum = {11685, 8340, kNineteenUnits, 240, 120, {3360, 120, 1935, 855},
             {3360, 3600, 1485, 960}, {8520, 5520, 2295, 1095}, {8520, 6960, 2295, 1095},
             {7800, 360, 2295, 2175}, true, false},
-    .kind = AdditionKind::CarryOrNot,
+    .rule = ExchangeRule::Either,
     .tensButton = {1380, 7200, 1605, 735},
     .unitsButton = {5145, 7200, 1605, 735}};
 // clang-format on
@@ -98,9 +98,9 @@ AbacusAdditions::AbacusAdditions(const FrameVariant& variant, const AdditionDesi
 void AbacusAdditions::NewQuestion()
 {
     beginQuestion();
-    const AbacusQuestion q = drawAddition(design_.kind);
-    storeOperation(q.whole, q.secondPart);
-    showQuestion(operationCaption(q.secondPart, '+', q.firstPart), q.whole);
+    const WholeAndPart q = abacus::drawAddition(design_.rule);
+    storeOperation(q.whole, q.part);
+    showQuestion(operationCaption(q.part, '+', q.rest()), q.whole);
 }
 
 void AbacusAdditions::exchange()

@@ -205,7 +205,7 @@ void AbacusNumbers::NewQuestion()
                                 : NumberInCapitals(number, currentWordsLanguage()));
         return;
     }
-    const int number = drawNumberToRead(state.MaxNumber);
+    const int number = abacus::drawNumberToRead(state.MaxNumber);
     state.CurrentNumber = static_cast<std::int16_t>(number);
     abacus_->show(number / 10, number % 10);
     clearAnswerBox();

@@ -10,7 +10,7 @@
 
 struct SubtractionDesign {
     AbacusSumDesign sum;
-    SubtractionKind kind;
+    ExchangeRule rule;
     std::array<double, 4> buttonLefts; // "+ da", "- da", "+ u", "- u"
     double buttonTop;
 };
@@ -51,21 +51,21 @@ constexpr AbacusDesign kNineteenUnits = {.layout = Stacked,
 const SubtractionDesign kForm99d1 = {
     .sum = {11370, 8055, kNineUnits, 240, 240, {3360, 240, 1935, 855}, {},
             {8760, 5400, 2295, 1095}, {8760, 6840, 2295, 1095}, {8400, 240, 2295, 2175}, false, true},
-    .kind = SubtractionKind::NoBorrow,
+    .rule = ExchangeRule::Never,
     .buttonLefts = {1665, 2715, 4920, 6075},
     .buttonTop = 7080};
 const SubtractionDesign kForm99d = {
     .sum = {11295, 8400, kNineteenUnits, 360, 360, {3480, 360, 1935, 855},
             {3480, 3600, 1485, 960}, {8760, 5520, 2295, 1095}, {8760, 6960, 2295, 1095},
             {8400, 480, 2295, 2175}, false, true},
-    .kind = SubtractionKind::BorrowOrNot,
+    .rule = ExchangeRule::Either,
     .buttonLefts = {1545, 2760, 5280, 6435},
     .buttonTop = 7320};
 const SubtractionDesign kForm99d3 = {
     .sum = {11490, 8265, kNineteenUnits, 360, 360, {3480, 360, 1935, 855},
             {3480, 3600, 1485, 960}, {8760, 5520, 2295, 1095}, {8760, 6960, 2295, 1095},
             {8520, 480, 2295, 2175}, false, true},
-    .kind = SubtractionKind::Borrow,
+    .rule = ExchangeRule::Always,
     .buttonLefts = {1545, 2760, 5280, 6435},
     .buttonTop = 7320};
 // clang-format on
@@ -110,9 +110,9 @@ AbacusSubtractions::AbacusSubtractions(const FrameVariant& variant, const Subtra
 void AbacusSubtractions::NewQuestion()
 {
     beginQuestion();
-    const AbacusQuestion q = drawSubtraction(design_.kind);
-    storeOperation(q.whole, q.secondPart);
-    showQuestion(operationCaption(q.whole, '-', q.firstPart), q.secondPart);
+    const WholeAndPart q = abacus::drawSubtraction(design_.rule);
+    storeOperation(q.whole, q.part);
+    showQuestion(operationCaption(q.whole, '-', q.rest()), q.part);
 }
 
 void AbacusSubtractions::exchange()

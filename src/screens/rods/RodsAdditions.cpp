@@ -177,11 +177,11 @@ void RodsAdditions::NewQuestion()
     setEnabledKeepingFocusOff(nextButton(), false);
     setBackground(RandomBackColour());
     hideDrawings();
-    question_ = drawAddition(design_.rule);
-    CarryExercise = question_.carry;
+    question_ = rods::drawOperation(design_.rule);
+    CarryExercise = question_.crossesTen();
     if (design_.keepsNumbersInAppState)
-        storeOperation(question_.sum, question_.left);
-    showOperation(*this, question_.left, '+', question_.right, false);
+        storeOperation(question_.whole, question_.part);
+    showOperation(*this, question_.part, '+', question_.rest(), false);
     clearAnswerBox();
 }
 
@@ -237,7 +237,7 @@ void RodsAdditions::hint()
 
 void RodsAdditions::checkAnswer()
 {
-    judgeTyped(question_.sum, TypedIn::Digits);
+    judgeTyped(question_.whole, TypedIn::Digits);
 }
 
 FormGraf1::FormGraf1(const FrameVariant& variant) : RodsAdditions(variant, kGraf1) {}

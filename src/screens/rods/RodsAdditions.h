@@ -15,7 +15,7 @@ class RodsAdditions : public ExerciseFrame {
     Q_OBJECT
 public:
     void NewQuestion() override;
-    const Addition& question() const { return question_; }
+    const WholeAndPart& question() const { return question_; }
 
 protected:
     RodsAdditions(const FrameVariant& variant, const AdditionDesign& design);
@@ -31,7 +31,7 @@ private:
     const AdditionDesign& design_;
     RodsDrawing upper_;
     RodsDrawing lower_;
-    Addition question_;
+    WholeAndPart question_;
     std::int16_t TensShown1 = 0;
     std::int16_t UnitsShown1 = 0;
     std::int16_t TensShown2 = 0;

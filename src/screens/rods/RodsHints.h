@@ -30,5 +30,5 @@ struct HintState {
 };
 
 // The key of the first failing check of the table, nullopt when every check holds.
-std::optional<const char*> hintKey(std::span<const HintRow> table, const Addition& addition,
+std::optional<const char*> hintKey(std::span<const HintRow> table, const WholeAndPart& addition,
                                    const HintState& state);

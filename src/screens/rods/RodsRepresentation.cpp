@@ -198,7 +198,7 @@ void RodsRepresentation::NewNumber()
     clearAnswerBox();
     drawing_.hideAll();
     AppState& state = appState();
-    state.CurrentNumber = static_cast<std::int16_t>(drawRodsNumber(state.MaxNumber));
+    state.CurrentNumber = static_cast<std::int16_t>(drawNumberToBuild(state.MaxNumber));
     if (design_.answer != RodsAnswer::Built) {
         TensShown = static_cast<std::int16_t>(state.CurrentNumber / 10);
         UnitsShown = static_cast<std::int16_t>(state.CurrentNumber % 10);

@@ -158,9 +158,9 @@ void RodsSubtractions::NewQuestion()
         cambio->setEnabled(true);
     answerBox()->clear();
     hideDrawing();
-    question_ = drawSubtraction(design_.rule);
-    storeOperation(question_.minuend, question_.subtrahend);
-    showOperation(*this, question_.minuend, '-', question_.subtrahend, true);
+    question_ = rods::drawOperation(design_.rule);
+    storeOperation(question_.whole, question_.part);
+    showOperation(*this, question_.whole, '-', question_.part, true);
     clearAnswerBox();
 }
 
@@ -235,7 +235,7 @@ void RodsSubtractions::exchange()
 
 void RodsSubtractions::checkAnswer()
 {
-    if (judgeTyped(question_.difference, TypedIn::Digits))
+    if (judgeTyped(question_.rest(), TypedIn::Digits))
         setEnabledKeepingFocusOff(get<QWidget>(u"BottoneRicomincia"), false);
 }
 

@@ -17,7 +17,7 @@ class RodsSubtractions : public ExerciseFrame {
     Q_OBJECT
 public:
     void NewQuestion() override;
-    const Subtraction& question() const { return question_; }
+    const WholeAndPart& question() const { return question_; }
 
 protected:
     RodsSubtractions(const FrameVariant& variant, const SubtractionDesign& design);
@@ -36,7 +36,7 @@ private:
     const SubtractionDesign& design_;
     RodsDrawing drawing_;
     std::optional<RodsDrawing> strip_; // the ten units an exchange brings
-    Subtraction question_;
+    WholeAndPart question_;
     // Always the rods and units shown: a shape clicked away leaves a gap that the next
     // "Decine" or "Unità" fills first.
     std::int16_t TensShown = 0;
