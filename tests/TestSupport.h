@@ -25,6 +25,7 @@ public:
         QString title;
         QString text;
         QString proposed;
+        QStringList buttons; // the captions its buttons would carry, in order
     };
 
     void message(Icon icon, const QString& title, const QString& text) override;

@@ -93,6 +93,6 @@ void LanguageMenu::choose(int index)
         if (text.isEmpty())
             text = QStringLiteral("Non è stato possibile salvare la lingua scelta: vale fino alla "
                                   "chiusura del programma, poi tornerà quella di prima.");
-        dialogs().message(Dialogs::Icon::Error, BoxTitle, text);
+        dialogs().message(Dialogs::Icon::Error, BoxTitle(), text);
     }
 }
