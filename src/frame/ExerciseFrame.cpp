@@ -33,16 +33,19 @@ std::function<void()>& pauseObserver()
     return observer;
 }
 
-// Drops the mouse and keyboard input meant for the controls of one screen.
+// Drops the mouse and keyboard input meant for the controls of one screen: it watches the
+// canvas and every control on it, and nothing else of the program.
 class InputBlocker final : public QObject {
 public:
-    InputBlocker(QWidget* canvas, QObject* parent) : QObject(parent), canvas_(canvas)
+    InputBlocker(QWidget* canvas, QObject* parent) : QObject(parent)
     {
-        QCoreApplication::instance()->installEventFilter(this);
+        canvas->installEventFilter(this);
+        for (QWidget* control : canvas->findChildren<QWidget*>())
+            control->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -50,17 +53,12 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-        case QEvent::Wheel: {
-            auto* widget = qobject_cast<QWidget*>(watched);
-            return canvas_ && widget && (widget == canvas_ || canvas_->isAncestorOf(widget));
-        }
+        case QEvent::Wheel:
+            return true;
         default:
             return false;
         }
     }
-
-private:
-    QPointer<QWidget> canvas_;
 };
 
 void increment(std::int16_t& counter)
@@ -384,9 +382,16 @@ void ExerciseFrame::useAnswerBox(TextBoxControl* box, int (*filter)(int),
     answerBox_ = box;
     if (filter)
         box->setKeyFilter(filter);
-    connect(box, &TextBoxControl::keyReleased, this,
-            [box, empty, check = std::move(check)](int key) {
-                if (key == 13 && (empty == EmptyAnswer::Judged || !box->text().isEmpty()))
+    checkOnEnter(
+        box, [empty] { return empty == EmptyAnswer::Judged; }, std::move(check));
+}
+
+void ExerciseFrame::checkOnEnter(TextBoxControl* box, std::function<bool()> emptyReadsAsZero,
+                                 std::function<void()> check)
+{
+    connect(box, &TextBoxControl::enterReleased, this,
+            [box, emptyReadsAsZero = std::move(emptyReadsAsZero), check = std::move(check)] {
+                if (!box->text().isEmpty() || emptyReadsAsZero())
                     check();
             });
 }

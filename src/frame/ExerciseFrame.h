@@ -80,6 +80,10 @@ protected:
     // by NextQuestion and disabled by a right answer.
     void useAnswerBox(TextBoxControl* box, int (*filter)(int), std::function<void()> check,
                       EmptyAnswer empty = EmptyAnswer::Ignored);
+    // Enter released in a box runs its check; in an empty box only while emptyReadsAsZero says
+    // the box reads as 0 (the check then reads the empty text as 0, as LeadingNumber does).
+    void checkOnEnter(TextBoxControl* box, std::function<bool()> emptyReadsAsZero,
+                      std::function<void()> check);
     // The largest-number option of the present MaxNumber (raised to the next value ending in 9)
     // chosen as by a click: MaxNumber set, a question made, the chooser hidden.
     void chooseCurrentMaxNumber();

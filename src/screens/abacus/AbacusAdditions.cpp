@@ -91,7 +91,7 @@ AbacusAdditions::AbacusAdditions(const FrameVariant& variant, const AdditionDesi
     for (const Wire wire : {Wire::Tens, Wire::Units}) {
         auto* button = get<QWidget>(wire == Wire::Tens ? u"Bot_da" : u"Bot_u");
         button->setToolTip(QString::fromUtf8(kWireTip));
-        attachWireButton(button, abacus(), wire);
+        abacus().attachWireButton(button, wire);
     }
 }
 
