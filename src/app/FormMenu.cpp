@@ -80,14 +80,9 @@ FormMenu::FormMenu() : Screen(QStringLiteral("FormMenu"), 8940, 6195)
     connect(get<QPushButton>(u"Command1"), &QPushButton::clicked, this, [] { ConfirmQuit(); });
 }
 
-void FormMenu::MLSFillMenuLanguages()
-{
-    languages_->MLSFillMenuLanguages();
-}
-
 void FormMenu::beforeTranslation()
 {
-    MLSFillMenuLanguages();
+    languages_->MLSFillMenuLanguages();
 }
 
 void FormMenu::load()

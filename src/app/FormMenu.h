@@ -13,7 +13,6 @@ public:
     void load() override;
     void activate() override;
 
-    void MLSFillMenuLanguages();
     LanguageMenu* languageMenu() const { return languages_; }
     void askMaxNumber();
 

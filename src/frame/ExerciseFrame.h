@@ -46,15 +46,6 @@ public:
     void ResetScore();
     void LeaveScreen();
 
-protected:
-    // There is no way out of an exercise but its exit question.
-    bool closeRequested() override
-    {
-        LeaveScreen();
-        return true;
-    }
-
-public:
     // The pieces of the load, for screens that run them in an order of their own.
     void applyCommonCaptions();
     void resetCounters();
@@ -69,6 +60,13 @@ public:
     void clearAnswerBox();
 
 protected:
+    // There is no way out of an exercise but its exit question.
+    bool closeRequested() override
+    {
+        LeaveScreen();
+        return true;
+    }
+
     // Where the screen's own menus stand: after the largest-number entry, or before it.
     enum class OwnMenus { AfterMaxNumber, BeforeMaxNumber };
     // Builds the frame's controls and menus; ownMenus adds the screen's menus between

@@ -110,7 +110,7 @@ void AbacusAdditions::exchange()
     const int tens = beads.tensOnWire();
     // Ten unit beads are needed, and a free tens bead to take their place.
     if (units < 10 || tens == beads.capacity(Wire::Tens)) {
-        refuseExchange();
+        signalWrong(); // an exchange that cannot be made counts as a wrong answer
         return;
     }
     setEnabledKeepingFocusOff(exchangeButton(), false);
