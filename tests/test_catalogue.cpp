@@ -57,6 +57,7 @@ private Q_SLOTS:
     void firstStartOfAnInstall_data();
     void firstStartOfAnInstall();
     void settingOfReadOnlyFolder();
+    void menuChoicesBesideTheLanguage();
 };
 
 void TestCatalogue::initTestCase()
@@ -490,6 +491,45 @@ void TestCatalogue::settingOfReadOnlyFolder()
     QCOMPARE(fileBytes(programFile(QStringLiteral("LangSetting.ini"))),
              "[Language]\r\nCurrentLanguage=Italian\r\n");
     QVERIFY(QFile::remove(user));
+}
+
+// The large text and reading aloud are kept in the language's setting file without disturbing
+// the language, in the program's folder and in the user's folder of an installed program.
+void TestCatalogue::menuChoicesBesideTheLanguage()
+{
+    TestEnvironment env;
+    for (const char* name : {"Italian", "English"})
+        env.writeFile(QString::fromLatin1(name) + ".lng", "[Strings]\r\n");
+    env.writeFile(QStringLiteral("LangSetting.ini"), SettingEnglish);
+    QCOMPARE(readChoiceSetting(QStringLiteral("LargeText")), std::nullopt);
+    QVERIFY(writeChoiceSetting(QStringLiteral("LargeText"), true));
+    QCOMPARE(fileBytes(programFile(QStringLiteral("LangSetting.ini"))),
+             SettingEnglish + "[Choices]\r\nLargeText=1\r\n");
+    QCOMPARE(readChoiceSetting(QStringLiteral("LargeText")), true);
+    QCOMPARE(readLanguageSetting(), QStringLiteral("English"));
+
+    // For one run a start choice wins; the user's own choice ends it.
+    setStartChoice(QStringLiteral("ReadAloud"), true);
+    QCOMPARE(readChoiceSetting(QStringLiteral("ReadAloud")), true);
+    QVERIFY(writeChoiceSetting(QStringLiteral("ReadAloud"), false));
+    QCOMPARE(readChoiceSetting(QStringLiteral("ReadAloud")), false);
+
+    // Installed: the first choice written makes the user's file, which holds no language yet;
+    // the installed language still applies, on a system whose language is not shipped.
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                         QStringLiteral("/LangSetting.ini");
+    QFile::remove(user);
+    const auto removeUser = qScopeGuard([&] { QFile::remove(user); });
+    setProgramFolderWritable(false);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Japanese));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    QVERIFY(writeChoiceSetting(QStringLiteral("LargeText"), false));
+    QCOMPARE(fileBytes(user), QByteArray("[Choices]\r\nLargeText=0\r\n"));
+    QCOMPARE(readChoiceSetting(QStringLiteral("LargeText")), false);
+    QCOMPARE(readChoiceSetting(QStringLiteral("ReadAloud")), false); // the installed file's
+    QCOMPARE(readLanguageSetting(), QStringLiteral("English"));
+    QCOMPARE(storedLanguageSetting(), QStringLiteral("English"));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

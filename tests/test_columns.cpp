@@ -157,9 +157,9 @@ void TestColumns::drawsOverMany_data()
 
     const int add = static_cast<int>(ColumnOperation::Addition);
     const int take = static_cast<int>(ColumnOperation::Subtraction);
-    const int never = static_cast<int>(Regrouping::Never);
-    const int sometimes = static_cast<int>(Regrouping::Sometimes);
-    const int always = static_cast<int>(Regrouping::Always);
+    const int never = static_cast<int>(ExchangeRule::Never);
+    const int sometimes = static_cast<int>(ExchangeRule::Either);
+    const int always = static_cast<int>(ExchangeRule::Always);
     QTest::newRow("FormCol1") << add << never << 2 << 99 << "never";
     QTest::newRow("FormCol2") << add << sometimes << 20 << 98 << "both";
     QTest::newRow("FormCol3") << add << always << 20 << 98 << "always";
@@ -181,7 +181,7 @@ void TestColumns::drawsOverMany()
     int regrouped = 0;
     constexpr int kDraws = 4000;
     for (int i = 0; i < kDraws; ++i) {
-        const ColumnQuestion q = drawColumnQuestion(op, static_cast<Regrouping>(kind));
+        const ColumnQuestion q = drawColumnQuestion(op, static_cast<ExchangeRule>(kind));
         const int whole = addition ? q.result() : q.row1();
         const QString where =
             QStringLiteral("%1 %2 %3").arg(q.row1()).arg(addition ? '+' : '-').arg(q.row2());
@@ -195,7 +195,9 @@ void TestColumns::drawsOverMany()
             QCOMPARE(q.result(), q.row1() - q.row2());
         if (regrouping == "never" && !addition)
             QVERIFY2(q.Row2Tens <= q.Row1Tens, qPrintable(where));
-        regrouped += q.regroups() ? 1 : 0;
+        const bool regroups =
+            addition ? unitsCarry(q.row1(), q.row2()) : unitsBorrow(q.row1(), q.row2());
+        regrouped += regroups ? 1 : 0;
     }
     if (regrouping == "never")
         QCOMPARE(regrouped, 0);
@@ -216,9 +218,9 @@ void TestColumns::scriptedDraws_data()
 
     const int add = static_cast<int>(ColumnOperation::Addition);
     const int take = static_cast<int>(ColumnOperation::Subtraction);
-    const int never = static_cast<int>(Regrouping::Never);
-    const int sometimes = static_cast<int>(Regrouping::Sometimes);
-    const int always = static_cast<int>(Regrouping::Always);
+    const int never = static_cast<int>(ExchangeRule::Never);
+    const int sometimes = static_cast<int>(ExchangeRule::Either);
+    const int always = static_cast<int>(ExchangeRule::Always);
     QTest::newRow("FormCol2 38 + 45") << add << sometimes << wholeAndPart(83, 38) << 38 << 45;
     QTest::newRow("FormCol2 5 + 23") << add << sometimes << wholeAndPart(28, 5) << 5 << 23;
     QTest::newRow("FormCol2 zero addend drawn again")
@@ -259,8 +261,8 @@ void TestColumns::scriptedDraws()
     constexpr double sentinel = 0.321;
     env.random().push(sentinel);
 
-    const ColumnQuestion q =
-        drawColumnQuestion(static_cast<ColumnOperation>(operation), static_cast<Regrouping>(kind));
+    const ColumnQuestion q = drawColumnQuestion(static_cast<ColumnOperation>(operation),
+                                                static_cast<ExchangeRule>(kind));
     QCOMPARE(q.row1(), row1);
     QCOMPARE(q.row2(), row2);
     QCOMPARE(Rnd(), sentinel); // exactly the scripted draws were taken

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void parse_data();
     void parse();
     void startLanguageIsNotSaved();
+    void choicesForOneRun();
     void startInAnotherLanguage();
     void screensInWindows_data();
     void screensInWindows();
@@ -204,6 +205,28 @@ void TestCommandLine::startLanguageIsNotSaved()
     QCOMPARE(readLanguageSetting(), QStringLiteral("English"));
     QVERIFY(writeLanguageSetting("Italian"));
     QCOMPARE(readLanguageSetting(), QStringLiteral("Italian"));
+}
+
+void TestCommandLine::choicesForOneRun()
+{
+    const auto reset = resetsCommandLine();
+    TestEnvironment env;
+    env.useShippedLanguages("Italian");
+    const CommandLine help = readCommandLine({"quorbella", "--help"});
+    QVERIFY(help.output.contains("--large-text") && help.output.contains("--read-aloud"));
+
+    const CommandLine line = readCommandLine({"quorbella", "--read-aloud", "--large-text"});
+    QVERIFY(!line.exitStatus);
+    QCOMPARE(line.choices, (QStringList{"LargeText", "ReadAloud"}));
+    applyCommandLine(line);
+    readMenuChoices();
+    QVERIFY(appState().LargeText);
+    QVERIFY(appState().ReadAloud);
+    QCOMPARE(ReadIniValue(env.folder() + "/LangSetting.ini", "Choices", "LargeText"), QString());
+
+    applyCommandLine(readCommandLine({"quorbella"}));
+    readMenuChoices();
+    QVERIFY(!appState().LargeText);
 }
 
 void TestCommandLine::startInAnotherLanguage()

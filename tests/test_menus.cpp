@@ -50,6 +50,8 @@ private Q_SLOTS:
     void aLanguageChangeReachesEveryText();
     void aChoiceThatCannotBeSavedSaysSo();
     void countersAndSoundsSurviveVisits();
+    void choicesAreTickedAndKept_data();
+    void choicesAreTickedAndKept();
     void unbuiltScreensAreDisabled();
     void exitAsksFirst();
     void doubleClickOpensOneScreen();
@@ -248,6 +250,45 @@ void TestMenus::countersAndSoundsSurviveVisits()
     Screen* back = shownScreen();
     QCOMPARE(back->objectName(), QStringLiteral("FormMenu"));
     QVERIFY(!back->get<QCheckBox>(u"Check1")->isChecked());
+}
+
+void TestMenus::choicesAreTickedAndKept_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("large text") << "Check2"
+                                << "LargeText";
+    QTest::newRow("read aloud") << "Check3"
+                                << "ReadAloud";
+}
+
+void TestMenus::choicesAreTickedAndKept()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, key);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    readMenuChoices();
+    FormMenu* menu = openMainMenu();
+    int changes = 0;
+    connect(menu, &FormMenu::choiceChanged, menu, [&changes] { ++changes; });
+    auto* check = menu->get<QCheckBox>(box);
+    QVERIFY(check && !check->isChecked());
+    QVERIFY(!appState().LargeText && !appState().ReadAloud);
+    check->click();
+    QCOMPARE(changes, 1);
+    QCOMPARE(key == "LargeText" ? appState().LargeText : appState().ReadAloud, true);
+    const QString setting = env.folder() + "/LangSetting.ini";
+    QCOMPARE(ReadIniValue(setting, "Choices", key), QStringLiteral("1"));
+    QCOMPARE(ReadIniValue(setting, "Language", "CurrentLanguage"), QStringLiteral("Italian"));
+
+    // Another visit of the menu and the next start find it ticked.
+    clickButton(menu, u"Command2");
+    clickButton(shownScreen(), u"Command1");
+    QVERIFY(shownScreen()->get<QCheckBox>(box)->isChecked());
+    resetAppState();
+    readMenuChoices();
+    QCOMPARE(key == "LargeText" ? appState().LargeText : appState().ReadAloud, true);
 }
 
 void TestMenus::unbuiltScreensAreDisabled()

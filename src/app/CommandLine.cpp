@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/FormMenu.h"
+
 #include "lang/Catalogue.h"
 #include "lang/ProgramFolder.h"
 #include "ui/WindowMode.h"
@@ -73,6 +75,10 @@ CommandLine readCommandLine(const QStringList& arguments)
         QStringLiteral("Shows every screen as an ordinary window of its own size instead of "
                        "on the whole display."));
     parser.addOptions({language, windowed});
+    for (const MenuChoice& choice : menuChoices()) {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(choice.option),
+                                            QString::fromLatin1(choice.optionHelp)));
+    }
 
     if (!parser.parse(arguments))
         return refused(parser.errorText(), parser.helpText());
@@ -90,6 +96,10 @@ CommandLine readCommandLine(const QStringList& arguments)
 
     CommandLine line;
     line.windowed = parser.isSet(windowed);
+    for (const MenuChoice& choice : menuChoices()) {
+        if (parser.isSet(QString::fromLatin1(choice.option)))
+            line.choices << QString::fromLatin1(choice.settingKey);
+    }
     if (parser.isSet(language)) {
         const QString typed = parser.value(language);
         const QStringList names = languageNames();
@@ -111,6 +121,9 @@ void applyCommandLine(const CommandLine& line)
 {
     setWindowedScreens(line.windowed);
     setStartLanguage(line.language);
+    clearStartChoices();
+    for (const QString& key : line.choices)
+        setStartChoice(key, true);
 }
 
 std::optional<int> handleCommandLine(const QStringList& arguments)

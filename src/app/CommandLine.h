@@ -14,6 +14,8 @@ struct CommandLine {
     bool windowed = false;
     // A language file's own name (its case as in the folder); "" for the saved choice.
     QString language;
+    // The menuChoices() turned on for this run, by their setting keys.
+    QStringList choices;
 };
 
 // The program's name comes first, as in QCoreApplication::arguments(). Languages are looked

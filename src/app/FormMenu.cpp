@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QMenu>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -37,10 +38,22 @@ const ControlDesign kControls[] = {
      .place = {2160, 2280, 4500, 915},
      .handPointer = true},
     {.kind = ControlKind::CheckBox,
+     .name = "Check2",
+     .caption = "Testo grande",
+     .font = arial(12),
+     .place = {3240, 3300, 3600, 375},
+     .handPointer = true},
+    {.kind = ControlKind::CheckBox,
      .name = "Check1",
      .caption = "Suoni attivati",
      .font = arial(12),
      .place = {3240, 3720, 2535, 375},
+     .handPointer = true},
+    {.kind = ControlKind::CheckBox,
+     .name = "Check3",
+     .caption = "Leggi ad alta voce",
+     .font = arial(12),
+     .place = {3240, 4140, 3600, 375},
      .handPointer = true},
     {.kind = ControlKind::Button,
      .name = "Command1",
@@ -52,6 +65,24 @@ const ControlDesign kControls[] = {
 };
 
 } // namespace
+
+const std::array<MenuChoice, 2>& menuChoices()
+{
+    static constexpr std::array<MenuChoice, 2> choices = {{
+        {"Check2", "LargeText", &AppState::LargeText, "large-text",
+         "Starts with the large text on, for this run, without changing the choice in the menu."},
+        {"Check3", "ReadAloud", &AppState::ReadAloud, "read-aloud",
+         "Starts with reading aloud on, for this run, without changing the choice in the menu."},
+    }};
+    return choices;
+}
+
+void readMenuChoices()
+{
+    for (const MenuChoice& choice : menuChoices())
+        appState().*choice.field =
+            readChoiceSetting(QString::fromLatin1(choice.settingKey)).value_or(false);
+}
 
 void activateMenuScreen(Screen* menu)
 {
@@ -78,16 +109,15 @@ FormMenu::FormMenu() : Screen(QStringLiteral("FormMenu"), 8940, 6195)
     connect(get<QCheckBox>(u"Check1"), &QCheckBox::clicked, this,
             [](bool ticked) { appState().SoundsOn = ticked ? kTrue : kFalse; });
     connect(get<QPushButton>(u"Command1"), &QPushButton::clicked, this, [] { ConfirmQuit(); });
-}
-
-void FormMenu::MLSFillMenuLanguages()
-{
-    languages_->MLSFillMenuLanguages();
+    for (const MenuChoice& choice : menuChoices()) {
+        connect(get<QCheckBox>(QString::fromLatin1(choice.box)), &QCheckBox::clicked, this,
+                [this, &choice](bool ticked) { choose(choice, ticked); });
+    }
 }
 
 void FormMenu::beforeTranslation()
 {
-    MLSFillMenuLanguages();
+    languages_->MLSFillMenuLanguages();
 }
 
 void FormMenu::load()
@@ -96,6 +126,19 @@ void FormMenu::load()
     auto* sounds = get<QCheckBox>(u"Check1");
     setBackColour(sounds, background());
     sounds->setChecked(appState().SoundsOn != kFalse);
+    for (const MenuChoice& choice : menuChoices()) {
+        auto* box = get<QCheckBox>(QString::fromLatin1(choice.box));
+        setBackColour(box, background());
+        box->setChecked(appState().*choice.field);
+    }
+}
+
+void FormMenu::choose(const MenuChoice& choice, bool on)
+{
+    appState().*choice.field = on;
+    // Kept for the next start; a setting that cannot be written leaves the choice for this run.
+    writeChoiceSetting(QString::fromLatin1(choice.settingKey), on);
+    Q_EMIT choiceChanged();
 }
 
 void FormMenu::activate()

@@ -2,7 +2,23 @@
 
 #include "ui/Screen.h"
 
+#include <array>
+
 class LanguageMenu;
+struct AppState;
+
+// A choice of the main menu beyond the design: its check box, its key in the setting, the
+// AppState field it sets, and the command-line option that turns it on for one run.
+struct MenuChoice {
+    const char* box;
+    const char* settingKey;
+    bool AppState::*field;
+    const char* option;
+    const char* optionHelp;
+};
+const std::array<MenuChoice, 2>& menuChoices();
+// Each choice from the setting (or the command line), off when it holds none.
+void readMenuChoices();
 
 // The main menu: the two exercise menus, the largest number, the sounds, the language, exit.
 class FormMenu final : public Screen {
@@ -13,15 +29,20 @@ public:
     void load() override;
     void activate() override;
 
-    void MLSFillMenuLanguages();
     LanguageMenu* languageMenu() const { return languages_; }
     void askMaxNumber();
+
+Q_SIGNALS:
+    // A choice of menuChoices() was ticked or cleared; AppState holds it already.
+    void choiceChanged();
 
 protected:
     // The program ends only through the exit question.
     bool closeRequested() override;
 
 private:
+    void choose(const MenuChoice& choice, bool on);
+
     LanguageMenu* languages_;
 };
 

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Until it is activated and fills the display, a screen loads at three quarters of it.
+constexpr int kLoadingSizePercent = 75;
+
 QHash<QString, ScreenMaker>& makers()
 {
     static QHash<QString, ScreenMaker> table;
@@ -48,7 +51,7 @@ void translateAndFit(Screen* screen)
         if (fitter && fitter->SourceForm() == screen)
             fitter->ResizeControls();
     });
-    state.Fitter->SizeFormToScreen(75);
+    state.Fitter->SizeFormToScreen(kLoadingSizePercent);
 }
 
 Screen* openScreen(const QString& name)

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/DesktopIdentity.h"
+#include "app/FormMenu.h"
 #include "app/QtTranslations.h"
 #include "app/ScreenFactory.h"
 #include "app/SingleInstance.h"
@@ -87,6 +88,7 @@ bool StartProgram()
     }
     AppState& state = appState();
     state.SoundsOn = kTrue;
+    readMenuChoices();
     SelectWordsLanguage();
     loadQtTranslations();
     state.MaxNumber = 99;

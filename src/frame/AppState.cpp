@@ -13,6 +13,7 @@ void resetAppState()
 {
     appState() = AppState{};
     languageState() = LanguageState{};
+    clearStartChoices();
 }
 
 void storeOperation(int whole, int part)

@@ -26,6 +26,9 @@ struct AppState {
     QString ExerciseMode;
     std::unique_ptr<clsResize> Fitter;
     std::int16_t SoundsOn = kFalse;
+    // The main menu's own choices beyond the design, off unless a teacher turns them on.
+    bool LargeText = false; // every font grows with the display
+    bool ReadAloud = false; // instructions are spoken
     std::int16_t CorrectCount = 0;
     std::int16_t WrongCount = 0;
     std::int16_t CurrentNumber = 0;

@@ -21,6 +21,16 @@ namespace {
 
 const QString kMenuSpaces = QStringLiteral("        ");
 
+// The largest-number chooser offers 19, 29, ... 99: option i stands for 19 + 10 i.
+constexpr int kOptionCount = 9;
+constexpr int kSmallestLargest = 19;
+constexpr int kOptionStep = 10;
+
+constexpr int largestOfOption(int index)
+{
+    return kSmallestLargest + kOptionStep * index;
+}
+
 double& pauseScale()
 {
     static double scale = 1.0;
@@ -33,16 +43,19 @@ std::function<void()>& pauseObserver()
     return observer;
 }
 
-// Drops the mouse and keyboard input meant for the controls of one screen.
+// Drops the mouse and keyboard input meant for the controls of one screen: it watches the
+// canvas and every control on it, and nothing else of the program.
 class InputBlocker final : public QObject {
 public:
-    InputBlocker(QWidget* canvas, QObject* parent) : QObject(parent), canvas_(canvas)
+    InputBlocker(QWidget* canvas, QObject* parent) : QObject(parent)
     {
-        QCoreApplication::instance()->installEventFilter(this);
+        canvas->installEventFilter(this);
+        for (QWidget* control : canvas->findChildren<QWidget*>())
+            control->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -50,17 +63,12 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-        case QEvent::Wheel: {
-            auto* widget = qobject_cast<QWidget*>(watched);
-            return canvas_ && widget && (widget == canvas_ || canvas_->isAncestorOf(widget));
-        }
+        case QEvent::Wheel:
+            return true;
         default:
             return false;
         }
     }
-
-private:
-    QPointer<QWidget> canvas_;
 };
 
 void increment(std::int16_t& counter)
@@ -171,12 +179,16 @@ void ExerciseFrame::buildScorePanel(const TwipsRect& place)
 
 void ExerciseFrame::buildMaxNumberChooser(const TwipsRect& place)
 {
-    static constexpr const char* captions[] = {"19", "29", "39", "49", "59",
-                                               "69", "79", "89", "99"};
     static constexpr double columns[] = {630, 2625, 4830};
     static constexpr double rows[] = {1260, 2100, 3045};
+    static const std::vector<QByteArray> captions = [] {
+        std::vector<QByteArray> numbers;
+        for (int i = 0; i < kOptionCount; ++i)
+            numbers.push_back(QByteArray::number(largestOfOption(i)));
+        return numbers;
+    }();
     std::vector<ControlDesign> options;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kOptionCount; ++i) {
         const int column = i / 3;
         const int row = i % 3;
         // The first two rows of the third column sit a little lower.
@@ -184,7 +196,7 @@ void ExerciseFrame::buildMaxNumberChooser(const TwipsRect& place)
         options.push_back({.kind = ControlKind::Option,
                            .name = "OpzioneNumeroMassimo",
                            .index = i,
-                           .caption = captions[i],
+                           .caption = captions[static_cast<std::size_t>(i)].constData(),
                            .font = arial(20.25),
                            .place = {columns[column], top, 1590, 330},
                            .container = "CorniceNumeroMassimo"});
@@ -205,7 +217,9 @@ void ExerciseFrame::showMaxNumberChooser()
 
 void ExerciseFrame::chooseCurrentMaxNumber()
 {
-    const int index = std::clamp(appState().MaxNumber / 10 - 1, 0, 8);
+    const int index =
+        std::clamp((appState().MaxNumber - kSmallestLargest + kOptionStep - 1) / kOptionStep, 0,
+                   kOptionCount - 1);
     if (auto* option = get<QRadioButton>(u"OpzioneNumeroMassimo", index))
         option->setChecked(true);
     chooseMaxNumber(index);
@@ -213,7 +227,7 @@ void ExerciseFrame::chooseCurrentMaxNumber()
 
 void ExerciseFrame::chooseMaxNumber(int index)
 {
-    appState().MaxNumber = static_cast<std::int16_t>(19 + 10 * index);
+    appState().MaxNumber = static_cast<std::int16_t>(largestOfOption(index));
     NewQuestion();
     hideOverScreen(get<QWidget>(u"CorniceNumeroMassimo"));
 }
@@ -384,9 +398,16 @@ void ExerciseFrame::useAnswerBox(TextBoxControl* box, int (*filter)(int),
     answerBox_ = box;
     if (filter)
         box->setKeyFilter(filter);
-    connect(box, &TextBoxControl::keyReleased, this,
-            [box, empty, check = std::move(check)](int key) {
-                if (key == 13 && (empty == EmptyAnswer::Judged || !box->text().isEmpty()))
+    checkOnEnter(
+        box, [empty] { return empty == EmptyAnswer::Judged; }, std::move(check));
+}
+
+void ExerciseFrame::checkOnEnter(TextBoxControl* box, std::function<bool()> emptyReadsAsZero,
+                                 std::function<void()> check)
+{
+    connect(box, &TextBoxControl::enterReleased, this,
+            [box, emptyReadsAsZero = std::move(emptyReadsAsZero), check = std::move(check)] {
+                if (!box->text().isEmpty() || emptyReadsAsZero())
                     check();
             });
 }

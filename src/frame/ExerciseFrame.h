@@ -46,15 +46,6 @@ public:
     void ResetScore();
     void LeaveScreen();
 
-protected:
-    // There is no way out of an exercise but its exit question.
-    bool closeRequested() override
-    {
-        LeaveScreen();
-        return true;
-    }
-
-public:
     // The pieces of the load, for screens that run them in an order of their own.
     void applyCommonCaptions();
     void resetCounters();
@@ -69,6 +60,13 @@ public:
     void clearAnswerBox();
 
 protected:
+    // There is no way out of an exercise but its exit question.
+    bool closeRequested() override
+    {
+        LeaveScreen();
+        return true;
+    }
+
     // Where the screen's own menus stand: after the largest-number entry, or before it.
     enum class OwnMenus { AfterMaxNumber, BeforeMaxNumber };
     // Builds the frame's controls and menus; ownMenus adds the screen's menus between
@@ -80,6 +78,10 @@ protected:
     // by NextQuestion and disabled by a right answer.
     void useAnswerBox(TextBoxControl* box, int (*filter)(int), std::function<void()> check,
                       EmptyAnswer empty = EmptyAnswer::Ignored);
+    // Enter released in a box runs its check; in an empty box only while emptyReadsAsZero says
+    // the box reads as 0 (the check then reads the empty text as 0, as LeadingNumber does).
+    void checkOnEnter(TextBoxControl* box, std::function<bool()> emptyReadsAsZero,
+                      std::function<void()> check);
     // The largest-number option of the present MaxNumber (raised to the next value ending in 9)
     // chosen as by a click: MaxNumber set, a question made, the chooser hidden.
     void chooseCurrentMaxNumber();

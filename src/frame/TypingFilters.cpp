@@ -1,14 +1,14 @@
 #include "frame/TypingFilters.h"
 
+#include "ui/Controls.h"
+
 #include <QChar>
 
 namespace {
 
-constexpr int kBackspace = 8;
-
 bool isDigitOrBackspace(int code)
 {
-    return (code >= '0' && code <= '9') || code == kBackspace;
+    return (code >= '0' && code <= '9') || code == TextBoxControl::kBackspaceCode;
 }
 
 } // namespace

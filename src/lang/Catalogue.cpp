@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -17,6 +18,16 @@ QString& startLanguage()
     static QString language;
     return language;
 }
+
+QHash<QString, bool>& startChoices()
+{
+    static QHash<QString, bool> choices;
+    return choices;
+}
+
+const QString kLanguageSection = QStringLiteral("Language");
+const QString kLanguageKey = QStringLiteral("CurrentLanguage");
+const QString kChoicesSection = QStringLiteral("Choices");
 
 struct SettingFile {
     QString path;
@@ -43,6 +54,23 @@ SettingFile languageSettingFile(SettingUse use)
     if (QFileInfo::exists(user))
         return {user};
     return {own, true};
+}
+
+struct StoredValue {
+    QString value;
+    bool installedDefault = false; // read from the setting shipped with an installed program
+};
+
+// What the setting holds for the key. The user's file may hold a menu choice before any
+// language, and a value it lacks is still the installed setting's.
+StoredValue storedValue(const QString& section, const QString& key)
+{
+    const SettingFile file = languageSettingFile(SettingUse::Read);
+    const QString value = ReadIniValue(file.path, section, key).value_or(QString());
+    const QString own = programFile(QStringLiteral("LangSetting.ini"));
+    if (!value.isEmpty() || file.path == own)
+        return {value, file.installedDefault};
+    return {ReadIniValue(own, section, key).value_or(QString()), true};
 }
 
 QString systemLanguage()
@@ -119,9 +147,7 @@ void setStartLanguage(const QString& language)
 
 QString storedLanguageSetting()
 {
-    return ReadIniValue(languageSettingFile(SettingUse::Read).path, QStringLiteral("Language"),
-                        QStringLiteral("CurrentLanguage"))
-        .value_or(QString());
+    return storedValue(kLanguageSection, kLanguageKey).value;
 }
 
 QString readLanguageSetting()
@@ -130,10 +156,10 @@ QString readLanguageSetting()
         return startLanguage();
     // The first start of an installed program speaks the user's language when it is shipped;
     // the shipped setting only names the default for everyone else.
-    if (languageSettingFile(SettingUse::Read).installedDefault &&
-        isUsableLanguage(systemLanguage()))
+    const StoredValue stored = storedValue(kLanguageSection, kLanguageKey);
+    if (stored.installedDefault && isUsableLanguage(systemLanguage()))
         return systemLanguage();
-    const QString language = storedLanguageSetting();
+    const QString& language = stored.value;
     // A screen or a question box must never come up without its text.
     return isUsableLanguage(language) ? language : fallbackLanguage();
 }
@@ -143,8 +169,37 @@ bool writeLanguageSetting(const QString& language)
     if (!isSafeLanguageName(language))
         return false;
     startLanguage().clear();
-    return WriteIniValue(languageSettingFile(SettingUse::Write).path, QStringLiteral("Language"),
-                         QStringLiteral("CurrentLanguage"), language);
+    return WriteIniValue(languageSettingFile(SettingUse::Write).path, kLanguageSection,
+                         kLanguageKey, language);
+}
+
+void setStartChoice(const QString& key, bool on)
+{
+    startChoices().insert(key, on);
+}
+
+void clearStartChoices()
+{
+    startChoices().clear();
+}
+
+std::optional<bool> readChoiceSetting(const QString& key)
+{
+    if (const auto start = startChoices().constFind(key); start != startChoices().constEnd())
+        return *start;
+    const QString value = storedValue(kChoicesSection, key).value.trimmed();
+    if (value == u'1')
+        return true;
+    if (value == u'0')
+        return false;
+    return std::nullopt;
+}
+
+bool writeChoiceSetting(const QString& key, bool on)
+{
+    startChoices().remove(key);
+    return WriteIniValue(languageSettingFile(SettingUse::Write).path, kChoicesSection, key,
+                         on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QString GetText(const QString& key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // The language in use, by the name of its file without ".lng"; "" until the first lookup reads
 // it from the setting. The language menu changes it.
@@ -28,6 +29,13 @@ bool writeLanguageSetting(const QString& language);
 // A language for this run only (from the command line): read as the setting until a language
 // is written, while LangSetting.ini keeps the saved choice. "" ends it.
 void setStartLanguage(const QString& language);
+// The main menu's choices (large text, read aloud), kept beside the language in section
+// [Choices] of LangSetting.ini as "1" or "0"; nullopt when the setting holds neither. A start
+// choice (from the command line) is read instead for this run, until the choice is written.
+std::optional<bool> readChoiceSetting(const QString& key);
+bool writeChoiceSetting(const QString& key, bool on);
+void setStartChoice(const QString& key, bool on);
+void clearStartChoices();
 // A language name is only ever a file name in the program folder.
 bool isSafeLanguageName(const QString& name);
 // The languages that can be chosen: the language files beside the program whose names are

@@ -313,7 +313,7 @@ void TextBoxControl::keyPressEvent(QKeyEvent* event)
     if (event->matches(QKeySequence::Paste))
         return;
     if (event->key() == Qt::Key_Backspace) {
-        if (filter_(8) == 8)
+        if (filter_(kBackspaceCode) == kBackspaceCode)
             QLineEdit::keyPressEvent(event);
         return;
     }
@@ -340,8 +340,8 @@ void TextBoxControl::keyReleaseEvent(QKeyEvent* event)
     QLineEdit::keyReleaseEvent(event);
     if (event->isAutoRepeat())
         return;
-    const int key = event->key();
-    Q_EMIT keyReleased(key == Qt::Key_Return || key == Qt::Key_Enter ? 13 : key);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        Q_EMIT enterReleased();
 }
 
 PanelControl::PanelControl(QWidget* parent) : QFrame(parent)

@@ -78,6 +78,8 @@ private:
 class TextBoxControl : public QLineEdit {
     Q_OBJECT
 public:
+    // The character code a key filter gets for Backspace, which it may refuse like a character.
+    static constexpr int kBackspaceCode = 8;
     using KeyFilter = std::function<int(int)>;
     // A disabled box keeps its own colours, so a right answer locked in it still reads.
     explicit TextBoxControl(QWidget* parent = nullptr);
@@ -87,8 +89,8 @@ public:
     void setKeyFilter(KeyFilter filter);
 
 Q_SIGNALS:
-    // A key was released in the box; Enter and Return report 13.
-    void keyReleased(int keyCode);
+    // Enter (or Return) was released in the box: answers are judged then.
+    void enterReleased();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -20,16 +20,33 @@ bool isUnder(const QWidget* widget, const QPointF& global)
 LabelDragging::LabelDragging(QWidget* area, Drop drop)
     : QObject(area), area_(area), drop_(std::move(drop))
 {
-    // The screen's window sees every press, move and release first, wherever the button was
-    // pressed, so neither the implicit grab of the pressed control nor a control that keeps
-    // its events can hide one from the drag.
-    qApp->installEventFilter(this);
+    area->window()->installEventFilter(this);
+    watchWindow();
 }
 
 LabelDragging::~LabelDragging()
 {
-    qApp->removeEventFilter(this);
     endDrag();
+}
+
+void LabelDragging::watchWindow()
+{
+    // The screen's window sees every press, move and release first, wherever the button was
+    // pressed, so neither the implicit grab of the pressed control nor a control that keeps
+    // its events can hide one from the drag.
+    QWindow* window = area_ ? area_->window()->windowHandle() : nullptr;
+    if (!window || window == window_)
+        return;
+    window->installEventFilter(this);
+    window_ = window;
+}
+
+void LabelDragging::dropOn(QWidget* box, LabelControl* label)
+{
+    // The drop may close the screen and so delete this object: it runs on a copy of the rule
+    // and touches nothing of this object afterwards.
+    const Drop drop = drop_;
+    drop(box, label);
 }
 
 void LabelDragging::addSource(LabelControl* label)
@@ -73,10 +90,14 @@ void LabelDragging::cancel()
 bool LabelDragging::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Show && area_ && watched == area_->window()) {
+        watchWindow();
+        return false;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
         type != QEvent::MouseButtonRelease)
         return false;
-    if (!area_ || watched != area_->window()->windowHandle())
+    if (!window_ || watched != window_)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPointF global = mouse->globalPosition();
@@ -108,7 +129,7 @@ bool LabelDragging::press(const QPointF& global)
     QWidget* box = targetAt(global);
     if (!box)
         return false; // a click elsewhere only ends the choice, and does what it does there
-    drop_(box, label);
+    dropOn(box, label);
     return true;
 }
 
@@ -154,7 +175,7 @@ bool LabelDragging::release(const QPointF& global)
         return true;
     }
     if (QWidget* box = targetAt(global); box && label)
-        drop_(box, label);
+        dropOn(box, label);
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 class LabelControl;
 class QLabel;
+class QWindow;
 class QWidget;
 
 // Moving a label's caption onto a box of the same screen with plain mouse events, so it works
@@ -57,8 +58,12 @@ private:
     QWidget* targetAt(const QPointF& global) const;
     void choose(LabelControl* label);
     void endDrag();
+    // The screen's window exists once the screen is shown; it is watched from then on.
+    void watchWindow();
+    void dropOn(QWidget* box, LabelControl* label);
 
     QPointer<QWidget> area_;
+    QPointer<QWindow> window_;
     Drop drop_;
     std::vector<Source> sources_;
     std::vector<QPointer<QWidget>> targets_;

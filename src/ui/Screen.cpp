@@ -14,6 +14,9 @@
 
 namespace {
 
+// The screens' background until they choose their own.
+constexpr QRgb kDefaultBackground = 0x00FFFF;
+
 QFont fontOf(const FontDesign& row)
 {
     QFont font(QString::fromLatin1(row.family));
@@ -133,7 +136,7 @@ Screen::Screen(const QString& name, double designWidth, double designHeight, Bor
     canvas_->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(canvas_);
     canvas_->installEventFilter(this);
-    setBackground(QColor(0x00FFFF));
+    setBackground(QColor(kDefaultBackground));
     applyDesignSize();
 }
 
@@ -346,11 +349,14 @@ void Screen::release()
 
 void Screen::closeEvent(QCloseEvent* event)
 {
-    // When the request ends in leave() (a Yes to the exit question), this close goes ahead:
-    // the toolkit ignores a second close asked for while one is being handled.
-    if (!leaving_ && closeRequested() && !leaving_) {
-        event->ignore();
-        return;
+    if (!leaving_) {
+        const bool handled = closeRequested();
+        // A Yes to an exit question has left the screen meanwhile: this close then goes ahead,
+        // since the toolkit ignores a second close asked for while one is being handled.
+        if (handled && !leaving_) {
+            event->ignore();
+            return;
+        }
     }
     QMainWindow::closeEvent(event);
 }

@@ -91,7 +91,7 @@ AbacusAdditions::AbacusAdditions(const FrameVariant& variant, const AdditionDesi
     for (const Wire wire : {Wire::Tens, Wire::Units}) {
         auto* button = get<QWidget>(wire == Wire::Tens ? u"Bot_da" : u"Bot_u");
         button->setToolTip(QString::fromUtf8(kWireTip));
-        attachWireButton(button, abacus(), wire);
+        abacus().attachWireButton(button, wire);
     }
 }
 
@@ -110,7 +110,7 @@ void AbacusAdditions::exchange()
     const int tens = beads.tensOnWire();
     // Ten unit beads are needed, and a free tens bead to take their place.
     if (units < 10 || tens == beads.capacity(Wire::Tens)) {
-        refuseExchange();
+        signalWrong(); // an exchange that cannot be made counts as a wrong answer
         return;
     }
     setEnabledKeepingFocusOff(exchangeButton(), false);

@@ -21,7 +21,7 @@ constexpr int kSpareUnitsColour = 0x8080FF;
 class WireButtonInput final : public QObject {
 public:
     WireButtonInput(QWidget* button, AbacusDrawing& abacus, Wire wire)
-        : QObject(button), abacus_(abacus), wire_(wire)
+        : abacus_(abacus), wire_(wire)
     {
         button->installEventFilter(this);
         // The right button takes a bead off; it must not open a menu as well.
@@ -234,7 +234,9 @@ void AbacusDrawing::placeMark()
     mark_->setEnds(ends);
 }
 
-void attachWireButton(QWidget* button, AbacusDrawing& abacus, Wire wire)
+AbacusDrawing::~AbacusDrawing() = default;
+
+void AbacusDrawing::attachWireButton(QWidget* button, Wire wire)
 {
-    new WireButtonInput(button, abacus, wire);
+    wireButtons_.push_back(std::make_unique<WireButtonInput>(button, *this, wire));
 }

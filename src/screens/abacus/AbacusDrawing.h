@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QObject>
+
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class LineControl;
@@ -36,6 +39,16 @@ struct AbacusDesign {
 class AbacusDrawing {
 public:
     AbacusDrawing(Screen& screen, const AbacusDesign& design);
+    ~AbacusDrawing();
+    AbacusDrawing(const AbacusDrawing&) = delete;
+    AbacusDrawing& operator=(const AbacusDrawing&) = delete;
+
+    // A wire button (Bot_da, Bot_u) worked with the mouse: a press of the left button puts a
+    // bead on, a press of any other button takes one off. With the keyboard focus on it, Space
+    // or "+" puts one on and Backspace, Delete or "-" takes one off, for a touch screen or a
+    // mouse with one button. The drawing owns what reads the button, so nothing reaches a
+    // drawing that is gone while its screen's buttons are still being taken down.
+    void attachWireButton(QWidget* button, Wire wire);
 
     int tensOnWire() const { return TensOnWire; }
     int unitsOnWire() const { return UnitsOnWire; }
@@ -73,10 +86,5 @@ private:
     std::vector<ShapeControl*> unitBeads_;
     std::int16_t TensOnWire = 0;
     std::int16_t UnitsOnWire = 0;
+    std::vector<std::unique_ptr<QObject>> wireButtons_;
 };
-
-// A wire button (Bot_da, Bot_u) worked with the mouse: a press of the left button puts a bead
-// on, a press of any other button takes one off. With the keyboard focus on it, Space or "+"
-// puts one on and Backspace, Delete or "-" takes one off, for a touch screen or a mouse with
-// one button.
-void attachWireButton(QWidget* button, AbacusDrawing& abacus, Wire wire);

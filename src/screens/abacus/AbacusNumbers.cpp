@@ -152,8 +152,8 @@ void AbacusNumbers::buildWireControls()
          .picture = "ricomincia.png"},
     };
     buildAll(rows);
-    attachWireButton(get<QWidget>(u"Bot_da"), *abacus_, Wire::Tens);
-    attachWireButton(get<QWidget>(u"Bot_u"), *abacus_, Wire::Units);
+    abacus_->attachWireButton(get<QWidget>(u"Bot_da"), Wire::Tens);
+    abacus_->attachWireButton(get<QWidget>(u"Bot_u"), Wire::Units);
     connect(get<ButtonControl>(u"BottoneConferma"), &QPushButton::clicked, this,
             &AbacusNumbers::confirm);
     connect(get<ButtonControl>(u"Bot_ricomincia"), &QPushButton::clicked, this,

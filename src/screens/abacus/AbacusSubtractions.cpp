@@ -122,7 +122,7 @@ void AbacusSubtractions::exchange()
     const int tens = beads.tensOnWire();
     // A tens bead is needed, and room for ten more unit beads.
     if (units >= 10 || tens == 0) {
-        refuseExchange();
+        signalWrong(); // an exchange that cannot be made counts as a wrong answer
         return;
     }
     setEnabledKeepingFocusOff(exchangeButton(), false);

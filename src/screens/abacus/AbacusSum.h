@@ -39,8 +39,6 @@ protected:
     // The operation shown ("12 + 7 = "), the answer expected, "Cambio" enabled again.
     void showQuestion(const QString& caption, int expected);
     ButtonControl* exchangeButton() const;
-    // An exchange that cannot be made counts as a wrong answer; nothing else changes.
-    void refuseExchange() { signalWrong(); }
     virtual void exchange() = 0;
 
 private:

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 class LabelDragging;
 struct ColumnDesign;
@@ -43,8 +42,8 @@ private:
     void showStep(const char* key);
     void unitsTyped();
     void tensTyped();
-    // The typed number; nothing for an empty box, unless the screen's rule reads it as 0.
-    std::optional<double> typedValue(const TextBoxControl* box, bool emptyMeansZero) const;
+    // Whether Enter in an empty answer box judges it as 0, by the screen's rule.
+    bool emptyBoxReadsAsZero(int answer, int row1Digit) const;
 
     const ColumnDesign& design_;
     LabelDragging* dragging_ = nullptr;

@@ -6,53 +6,41 @@
 
 namespace {
 
-// A whole number split in two parts, whole = first + second, both parts at least 1.
-struct Split {
-    int whole = 0;
-    int first = 0;
-    int second = 0;
-};
-
-// The whole's digits uniform in 0 to 9, each digit of the first part below the whole's (0 when
-// that is 0), so no column carries; drawn again while a part is 0.
-Split splitByColumns()
+// The whole's digits uniform in 0 to 9, each digit of the part below the whole's (0 when that
+// is 0), so no column carries; drawn again while the part or the rest is 0.
+WholeAndPart splitByColumns()
 {
     for (;;) {
         const int wholeUnits = randomBelow(10);
-        const int firstUnits = randomBelow(wholeUnits);
+        const int partUnits = randomBelow(wholeUnits);
         const int wholeTens = randomBelow(10);
-        const int firstTens = randomBelow(wholeTens);
-        const int whole = 10 * wholeTens + wholeUnits;
-        const int first = 10 * firstTens + firstUnits;
-        if (first > 0 && whole - first > 0)
-            return {whole, first, whole - first};
-    }
-}
-
-bool unitsCarry(const Split& split)
-{
-    return split.first % 10 + split.second % 10 >= 10;
-}
-
-// A whole of 20 to 98 and a first part of 1 up to the whole; drawn again while the second part
-// is 0, or (mustCarry) until the units of the two parts carry.
-Split splitOfWhole(bool mustCarry)
-{
-    for (;;) {
-        const int whole = randomBelow(79) + 20;
-        // The product in single precision, as designed. A draw so close to 1 that it rounds up
-        // to 1 would make the first part larger than the whole; it is drawn again instead.
-        const auto r = static_cast<float>(Rnd());
-        const int first = std::min(static_cast<int>(static_cast<float>(whole) * r) + 1, whole);
-        const Split split = {whole, first, whole - first};
-        if (split.second > 0 && (!mustCarry || unitsCarry(split)))
+        const int partTens = randomBelow(wholeTens);
+        const WholeAndPart split = {10 * wholeTens + wholeUnits, 10 * partTens + partUnits};
+        if (split.part > 0 && split.rest() > 0)
             return split;
     }
 }
 
-Split drawSplit(Regrouping kind)
+// A whole of 20 to 98 and a part of 1 up to the whole; drawn again while the rest is 0, or
+// (mustCross) until the units cross ten.
+WholeAndPart splitOfWhole(bool mustCross)
 {
-    return kind == Regrouping::Never ? splitByColumns() : splitOfWhole(kind == Regrouping::Always);
+    for (;;) {
+        const int whole = randomBelow(79) + 20;
+        // The product in single precision, as designed. A draw so close to 1 that it rounds up
+        // to 1 would make the part larger than the whole; it is drawn again instead.
+        const auto r = static_cast<float>(Rnd());
+        const int part = std::min(static_cast<int>(static_cast<float>(whole) * r) + 1, whole);
+        const WholeAndPart split = {whole, part};
+        if (split.rest() > 0 && (!mustCross || split.crossesTen()))
+            return split;
+    }
+}
+
+WholeAndPart drawSplit(ExchangeRule kind)
+{
+    return kind == ExchangeRule::Never ? splitByColumns()
+                                       : splitOfWhole(kind == ExchangeRule::Always);
 }
 
 ColumnQuestion question(ColumnOperation operation, int row1, int row2)
@@ -80,25 +68,19 @@ int ColumnQuestion::result() const
     return operation == ColumnOperation::Addition ? row1() + row2() : row1() - row2();
 }
 
-bool ColumnQuestion::regroups() const
+ColumnQuestion drawColumnAddition(ExchangeRule kind)
 {
-    return operation == ColumnOperation::Addition ? Row1Units + Row2Units >= 10
-                                                  : Row1Units < Row2Units;
+    const WholeAndPart split = drawSplit(kind);
+    return question(ColumnOperation::Addition, split.part, split.rest());
 }
 
-ColumnQuestion drawColumnAddition(Regrouping kind)
+ColumnQuestion drawColumnSubtraction(ExchangeRule kind)
 {
-    const Split split = drawSplit(kind);
-    return question(ColumnOperation::Addition, split.first, split.second);
+    const WholeAndPart split = drawSplit(kind);
+    return question(ColumnOperation::Subtraction, split.whole, split.part);
 }
 
-ColumnQuestion drawColumnSubtraction(Regrouping kind)
-{
-    const Split split = drawSplit(kind);
-    return question(ColumnOperation::Subtraction, split.whole, split.first);
-}
-
-ColumnQuestion drawColumnQuestion(ColumnOperation operation, Regrouping kind)
+ColumnQuestion drawColumnQuestion(ColumnOperation operation, ExchangeRule kind)
 {
     return operation == ColumnOperation::Addition ? drawColumnAddition(kind)
                                                   : drawColumnSubtraction(kind);

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "screens/PartDraws.h"
+
 #include <cstdint>
 
 enum class ColumnOperation { Addition, Subtraction };
-// Whether the units of a question carry (additions) or need an exchange of a ten for ten units
-// (subtractions): never, either way, or always.
-enum class Regrouping { Never, Sometimes, Always };
 
 // A question written in columns. Row 1 and row 2 are the two addends, or the minuend and the
 // subtrahend; the answers are those of the units and the tens box before any carry or exchange:
@@ -24,16 +23,14 @@ struct ColumnQuestion {
     int row2() const { return 10 * Row2Tens + Row2Units; }
     // The sum or the difference.
     int result() const;
-    // The units carry, or cannot be taken away without an exchange.
-    bool regroups() const;
 };
 
 // Never: each column drawn by itself, the digit of the sum first, so nothing carries.
-// Sometimes: a sum of 20 to 98 and a first addend of 1 up to it. Always: drawn that way until
+// Either: a sum of 20 to 98 and a first addend of 1 up to it. Always: drawn that way until
 // the units carry. No addend is ever 0. Each draw takes fresh Rnd() values in a fixed order.
-ColumnQuestion drawColumnAddition(Regrouping kind);
+ColumnQuestion drawColumnAddition(ExchangeRule kind);
 // The same draws make the minuend (the whole), the subtrahend (the first part) and the
 // difference (the rest): nothing to exchange, minuend 20 to 98 either way, or always an
 // exchange. Neither the subtrahend nor the difference is ever 0.
-ColumnQuestion drawColumnSubtraction(Regrouping kind);
-ColumnQuestion drawColumnQuestion(ColumnOperation operation, Regrouping kind);
+ColumnQuestion drawColumnSubtraction(ExchangeRule kind);
+ColumnQuestion drawColumnQuestion(ColumnOperation operation, ExchangeRule kind);

@@ -72,18 +72,12 @@ const NumberLineDesign kGradi20bis = {
 NumberLine::NumberLine(const FrameVariant& variant, const NumberLineDesign& design)
     : ExerciseFrame(variant, kDesignWidth, kDesignHeight), design_(design)
 {
-    auto* axis = new LineControl(canvas());
-    axis->setLineWidth(kLineWidth);
-    axis->setEnds({kAxisLeft, kAxisY, kAxisRight, kAxisY});
-    registerControl(axis, QStringLiteral("Line1"));
-
+    buildLine(QStringLiteral("Line1"), -1, {kAxisLeft, kAxisY, kAxisRight, kAxisY}, kLineWidth);
     for (int k = 0; k < kTickCount; ++k) {
-        auto* tick = new LineControl(canvas());
         const double x = kAxisLeft + kTickStep * k;
-        tick->setLineWidth(kLineWidth);
-        tick->setEnds({x, isTen(k) ? design.tensTickTop : kTickTop, x, kAxisY});
-        registerControl(tick, QStringLiteral("Line2"), k);
-        ticks_[static_cast<std::size_t>(k)] = tick;
+        ticks_[static_cast<std::size_t>(k)] =
+            buildLine(QStringLiteral("Line2"), k,
+                      {x, isTen(k) ? design.tensTickTop : kTickTop, x, kAxisY}, kLineWidth);
     }
 
     for (int k = 0; k < kTickCount; ++k) {
