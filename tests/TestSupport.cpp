@@ -207,6 +207,19 @@ QStringList everyScreenName()
     return names;
 }
 
+void addScreenInLanguageRows(const QStringList& leftOut)
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("language");
+    registerScreensOnce();
+    for (const QString& language : shippedLanguageNames()) {
+        if (leftOut.contains(language))
+            continue;
+        for (const QString& screen : everyScreenName())
+            QTest::addRow("%s %s", qPrintable(screen), qPrintable(language)) << screen << language;
+    }
+}
+
 void typeKeys(QWidget* box, const QString& text)
 {
     // QTest::keyClicks knows only ASCII.

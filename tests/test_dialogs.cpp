@@ -59,8 +59,21 @@ private:
     QTimer timer_;
 };
 
-void useLanguage(TestEnvironment& env, const QString& language, const QByteArray& file)
+// What the boxes of a language should carry.
+struct BoxTexts {
+    QString title;
+    QStringList yesNo;
+    QStringList okCancel;
+};
+
+// The current row's language made current, as after a choice in the language menu.
+BoxTexts useRowLanguage(TestEnvironment& env)
 {
+    QFETCH(QString, language);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, title);
+    QFETCH(QStringList, yesNo);
+    QFETCH(QStringList, okCancel);
     if (file.isNull())
         env.copyShipped(language + ".lng");
     else
@@ -68,6 +81,7 @@ void useLanguage(TestEnvironment& env, const QString& language, const QByteArray
     env.writeFile("LangSetting.ini", "[Language]\r\nCurrentLanguage=" + language.toUtf8() + "\r\n");
     languageState().CurrentLanguage = language;
     followCurrentLanguage();
+    return {title, yesNo, okCancel};
 }
 
 } // namespace
@@ -109,13 +123,8 @@ void TestDialogs::boxesOfTheMainMenu_data()
 // The largest-number box (cancelled, so refused with an error box) and the exit question.
 void TestDialogs::boxesOfTheMainMenu()
 {
-    QFETCH(QString, language);
-    QFETCH(QByteArray, file);
-    QFETCH(QString, title);
-    QFETCH(QStringList, yesNo);
-    QFETCH(QStringList, okCancel);
     TestEnvironment env;
-    useLanguage(env, language, file);
+    const BoxTexts expected = useRowLanguage(env);
     Screen* menu = openTestScreen(QStringLiteral("FormMenu"));
     QVERIFY(menu);
     env.dialogs().inputs.push_back(QString());
@@ -125,13 +134,13 @@ void TestDialogs::boxesOfTheMainMenu()
     const auto& boxes = env.dialogs().boxes;
     QCOMPARE(boxes.size(), std::size_t(3));
     QCOMPARE(boxes[0].kind, QStringLiteral("input"));
-    QCOMPARE(boxes[0].buttons, okCancel);
+    QCOMPARE(boxes[0].buttons, expected.okCancel);
     QCOMPARE(boxes[1].kind, QStringLiteral("message"));
-    QCOMPARE(boxes[1].buttons, QStringList{okCancel.front()});
+    QCOMPARE(boxes[1].buttons, QStringList{expected.okCancel.front()});
     QCOMPARE(boxes[2].kind, QStringLiteral("question"));
-    QCOMPARE(boxes[2].buttons, yesNo);
+    QCOMPARE(boxes[2].buttons, expected.yesNo);
     for (const RecordingDialogs::Box& box : boxes)
-        QCOMPARE(box.title, title);
+        QCOMPARE(box.title, expected.title);
 }
 
 void TestDialogs::realBoxesCarryTheTexts_data()
@@ -142,13 +151,8 @@ void TestDialogs::realBoxesCarryTheTexts_data()
 // The boxes of the toolkit themselves, shown and read.
 void TestDialogs::realBoxesCarryTheTexts()
 {
-    QFETCH(QString, language);
-    QFETCH(QByteArray, file);
-    QFETCH(QString, title);
-    QFETCH(QStringList, yesNo);
-    QFETCH(QStringList, okCancel);
     TestEnvironment env;
-    useLanguage(env, language, file);
+    const BoxTexts expected = useRowLanguage(env);
     WidgetDialogs real;
     BoxCloser closer;
 
@@ -157,11 +161,11 @@ void TestDialogs::realBoxesCarryTheTexts()
     QCOMPARE(real.input(BoxTitle(), QStringLiteral("?"), QStringLiteral("50")), std::nullopt);
 
     QCOMPARE(closer.shown.size(), 3);
-    QCOMPARE(closer.shown[0].buttons, yesNo);
-    QCOMPARE(closer.shown[1].buttons, QStringList{okCancel.front()});
-    QCOMPARE(closer.shown[2].buttons, okCancel);
+    QCOMPARE(closer.shown[0].buttons, expected.yesNo);
+    QCOMPARE(closer.shown[1].buttons, QStringList{expected.okCancel.front()});
+    QCOMPARE(closer.shown[2].buttons, expected.okCancel);
     for (const ShownBox& box : closer.shown)
-        QCOMPARE(box.title, title);
+        QCOMPARE(box.title, expected.title);
 }
 
 QTEST_MAIN(TestDialogs)

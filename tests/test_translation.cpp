@@ -258,16 +258,7 @@ void TestTranslation::italianLeftIsFoundOnEveryKindOfControl()
 
 void TestTranslation::noItalianLeftInAnotherLanguage_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("language");
-    openTestScreen(QStringLiteral("FormAvvio")); // registers the screens
-    closeAllScreens();
-    for (const QString& language : shippedLanguageNames()) {
-        if (language == QLatin1String("Italian"))
-            continue;
-        for (const QString& screen : everyScreenName())
-            QTest::addRow("%s %s", qPrintable(screen), qPrintable(language)) << screen << language;
-    }
+    addScreenInLanguageRows({QStringLiteral("Italian")});
 }
 
 void TestTranslation::noItalianLeftInAnotherLanguage()
