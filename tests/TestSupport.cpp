@@ -23,12 +23,14 @@
 
 void RecordingDialogs::message(Icon icon, const QString& title, const QString& text)
 {
-    boxes.push_back({QStringLiteral("message"), icon, title, text, {}});
+    boxes.push_back({QStringLiteral("message"), icon, title, text, {}, {boxButtonTexts().ok}});
 }
 
 bool RecordingDialogs::askYesNo(const QString& title, const QString& text)
 {
-    boxes.push_back({QStringLiteral("question"), Icon::Question, title, text, {}});
+    const BoxButtonTexts buttons = boxButtonTexts();
+    boxes.push_back(
+        {QStringLiteral("question"), Icon::Question, title, text, {}, {buttons.yes, buttons.no}});
     if (answers.empty())
         return false;
     const bool answer = answers.front();
@@ -39,7 +41,13 @@ bool RecordingDialogs::askYesNo(const QString& title, const QString& text)
 std::optional<QString> RecordingDialogs::input(const QString& title, const QString& prompt,
                                                const QString& proposed)
 {
-    boxes.push_back({QStringLiteral("input"), Icon::None, title, prompt, proposed});
+    const BoxButtonTexts buttons = boxButtonTexts();
+    boxes.push_back({QStringLiteral("input"),
+                     Icon::None,
+                     title,
+                     prompt,
+                     proposed,
+                     {buttons.ok, buttons.cancel}});
     if (inputs.empty())
         return std::nullopt;
     const QString answer = inputs.front();
@@ -68,6 +76,7 @@ TestEnvironment::TestEnvironment()
 {
     quietOffscreenWarnings();
     resetAppState();
+    setBoxButtonTexts({});
     auto dialogs = std::make_unique<RecordingDialogs>();
     auto sound = std::make_unique<RecordingSound>();
     auto random = std::make_unique<ScriptedRandom>();
@@ -91,6 +100,7 @@ TestEnvironment::~TestEnvironment()
     setDisplaySizeTwips({});
     setPauseScale(1.0);
     resetAppState();
+    setBoxButtonTexts({});
     setProgramFolder({});
     setProgramFolderWritable(std::nullopt);
     setDialogs(std::move(savedDialogs_));
@@ -195,6 +205,19 @@ QStringList everyScreenName()
         }
     }
     return names;
+}
+
+void addScreenInLanguageRows(const QStringList& leftOut)
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("language");
+    registerScreensOnce();
+    for (const QString& language : shippedLanguageNames()) {
+        if (leftOut.contains(language))
+            continue;
+        for (const QString& screen : everyScreenName())
+            QTest::addRow("%s %s", qPrintable(screen), qPrintable(language)) << screen << language;
+    }
 }
 
 void typeKeys(QWidget* box, const QString& text)

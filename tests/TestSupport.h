@@ -25,6 +25,7 @@ public:
         QString title;
         QString text;
         QString proposed;
+        QStringList buttons; // the captions its buttons would carry, in order
     };
 
     void message(Icon icon, const QString& title, const QString& text) override;
@@ -113,6 +114,9 @@ Screen* shownScreen();
 void closeAllScreens();
 // The title screen, the three menus, then every exercise screen the menus open that is built.
 QStringList everyScreenName();
+// The data columns "screen" and "language", and a row "screen language" for every screen in
+// every shipped language but those left out.
+void addScreenInLanguageRows(const QStringList& leftOut = {});
 // The r that makes floor(r * span) come out as k.
 double drawFor(int k, int span);
 // A control's caption; a left click on a button; a menu entry chosen.

@@ -258,7 +258,7 @@ void TestFeedback::infoBox()
     QCOMPARE(box.kind, QStringLiteral("message"));
     QCOMPARE(box.icon, Dialogs::Icon::Information);
     QCOMPARE(box.title, QStringLiteral("Utilizzare i numeri entro il 99"));
-    QCOMPARE(BoxTitle, box.title);
+    QCOMPARE(BoxTitle(), box.title);
     QCOMPARE(box.text, infoBoxText());
     QVERIFY(box.text.endsWith(QStringLiteral("\r\nSeven\r\n")));
 }
@@ -284,7 +284,7 @@ void TestFeedback::confirmQuit()
     QCOMPARE(env.dialogs().boxes.size(), std::size_t(1));
     const RecordingDialogs::Box& box = env.dialogs().boxes.front();
     QCOMPARE(box.kind, QStringLiteral("question"));
-    QCOMPARE(box.title, BoxTitle);
+    QCOMPARE(box.title, BoxTitle());
     QCOMPARE(box.text, GetText(QStringLiteral("0007")));
     QCOMPARE(box.text, QStringLiteral("Quit the program?"));
     QCOMPARE(env.quits(), yes ? 1 : 0);

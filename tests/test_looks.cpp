@@ -98,14 +98,7 @@ private Q_SLOTS:
 
 void TestLooks::captionsFitAtTheSmallestDisplay_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("language");
-    openTestScreen(QStringLiteral("FormAvvio")); // registers the screens
-    closeAllScreens();
-    for (const QString& language : shippedLanguageNames()) {
-        for (const QString& screen : everyScreenName())
-            QTest::addRow("%s %s", qPrintable(screen), qPrintable(language)) << screen << language;
-    }
+    addScreenInLanguageRows();
 }
 
 void TestLooks::captionsFitAtTheSmallestDisplay()

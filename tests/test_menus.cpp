@@ -224,7 +224,7 @@ void TestMenus::aChoiceThatCannotBeSavedSaysSo()
     QCOMPARE(env.dialogs().boxes.size(), std::size_t(1));
     const RecordingDialogs::Box& box = env.dialogs().boxes.front();
     QCOMPARE(box.icon, Dialogs::Icon::Error);
-    QCOMPARE(box.title, BoxTitle);
+    QCOMPARE(box.title, BoxTitle());
     QCOMPARE(box.text, GetText("0064"));
     QVERIFY(!box.text.isEmpty());
 }

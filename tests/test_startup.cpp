@@ -54,6 +54,7 @@ private Q_SLOTS:
     void lockOfAnotherProcess();
     void lockThatCannotBeMade();
     // The refused starts must come before the accepted one: that one keeps its lock.
+    void secondCopyRefused_data();
     void secondCopyRefused();
     void startsWhenNoLockCanBeMade();
     void startInEnglish();
@@ -198,10 +199,34 @@ void TestStartup::startsWhenNoLockCanBeMade()
     closeAllScreens();
 }
 
+void TestStartup::secondCopyRefused_data()
+{
+    QTest::addColumn<QString>("language"); // of the setting; empty: no setting, no language file
+    QTest::addColumn<QByteArray>("file");  // null: the shipped one
+    QTest::addColumn<QString>("text");
+    const QString italian = QStringLiteral("E' già stata avviata una copia di questo programma!");
+    QTest::newRow("English") << "English" << QByteArray()
+                             << "A copy of this program is already running!";
+    QTest::newRow("Albanian") << "Albanian" << QByteArray()
+                              << "Një kopje e këtij programi është hapur tashmë!";
+    QTest::newRow("Italian") << "Italian" << QByteArray() << italian;
+    QTest::newRow("a file without the text")
+        << "Old" << QByteArray("[Strings]\r\n0000=\"English\"\r\n") << italian;
+    QTest::newRow("no language file") << QString() << QByteArray() << italian;
+}
+
 void TestStartup::secondCopyRefused()
 {
+    QFETCH(QString, language);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, text);
     TestEnvironment env;
-    env.useShippedLanguages(QStringLiteral("English"));
+    if (!file.isNull()) {
+        env.writeFile(language + ".lng", file);
+        env.writeFile("LangSetting.ini", "[Language]\r\nCurrentLanguage=" + language.toUtf8());
+    } else if (!language.isEmpty()) {
+        env.useShippedLanguages(language);
+    }
     const QString lockPath = SingleInstance::defaultLockPath();
     const SingleInstance running(lockPath);
     QVERIFY(running.isFirst());
@@ -213,7 +238,7 @@ void TestStartup::secondCopyRefused()
     QCOMPARE(box.kind, QStringLiteral("message"));
     QCOMPARE(box.title, QStringLiteral("Error"));
     QCOMPARE(box.icon, Dialogs::Icon::Error);
-    QCOMPARE(box.text, QStringLiteral("E' già stata avviata una copia di questo programma!"));
+    QCOMPARE(box.text, text);
     QVERIFY(openScreens().isEmpty());
     QVERIFY(appState().WordsLanguage.isEmpty());
     QCOMPARE(appState().MaxNumber, std::int16_t(0));

@@ -2,6 +2,7 @@
 
 #include "frame/AppState.h"
 #include "lang/Catalogue.h"
+#include "ui/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -19,7 +20,9 @@ QLocale localeOfLanguage(const QString& name)
     return QLocale::c();
 }
 
-void loadQtTranslations()
+namespace {
+
+void installQtTranslator()
 {
     static std::unique_ptr<QTranslator> installed;
     if (installed) {
@@ -37,4 +40,14 @@ void loadQtTranslations()
         return;
     QCoreApplication::installTranslator(translator.get());
     installed = std::move(translator);
+}
+
+} // namespace
+
+void loadQtTranslations()
+{
+    installQtTranslator();
+    // Qt has no texts for some languages (Albanian); the language file has.
+    setBoxButtonTexts({GetText(QStringLiteral("0069")), GetText(QStringLiteral("0070")),
+                       GetText(QStringLiteral("0071")), GetText(QStringLiteral("0072"))});
 }
