@@ -20,6 +20,7 @@ int drawTens(int bound)
     return 10 * (randomBelow(count) + 1);
 }
 
+// The questions below are written as their design tables write them.
 QString S(int n)
 {
     return SpacedNumeral(n);
