@@ -108,18 +108,34 @@ TestEnvironment::~TestEnvironment()
     setRandomSource(std::move(savedRandom_));
 }
 
+namespace {
+
+// A fixture that cannot be made fails the test at once, rather than as a strange result later.
+void failFixture(const QString& message)
+{
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+}
+
+void copyInto(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    QFile source(from);
+    if (!source.copy(to)) {
+        failFixture(QStringLiteral("cannot copy %1 to %2: %3").arg(from, to, source.errorString()));
+        return;
+    }
+    QFile copy(to);
+    if (!copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        failFixture(QStringLiteral("cannot make %1 writable: %2").arg(to, copy.errorString()));
+}
+
+} // namespace
+
 void TestEnvironment::writeFile(const QString& name, const QByteArray& bytes)
 {
     QFile file(dir_.filePath(name));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
-
-static void copyInto(const QString& from, const QString& to)
-{
-    QFile::remove(to);
-    QFile::copy(from, to);
-    QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        failFixture(QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()));
 }
 
 void TestEnvironment::copyShipped(const QString& name, const QString& as)
@@ -134,8 +150,22 @@ void TestEnvironment::useShippedLanguages(const QString& current)
     copyShipped(QStringLiteral("English.lng"));
     if (shippedLanguageNames().contains(current))
         copyShipped(current + QStringLiteral(".lng"));
-    writeFile(QStringLiteral("LangSetting.ini"),
-              "[Language]\r\nCurrentLanguage=" + current.toUtf8() + "\r\n");
+    writeFile(QStringLiteral("LangSetting.ini"), languageSettingNaming(current.toUtf8()));
+}
+
+QByteArray languageSettingNaming(const QByteArray& language)
+{
+    return "[Language]\r\nCurrentLanguage=" + language + "\r\n";
+}
+
+QByteArray shippedFileBytes(const QString& name)
+{
+    QFile file(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failFixture(QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
+        return {};
+    }
+    return file.readAll();
 }
 
 QStringList shippedLanguageNames()
@@ -147,9 +177,7 @@ QStringList shippedLanguageNames()
     return names;
 }
 
-namespace {
-
-void registerScreensOnce()
+void registerTestScreens()
 {
     static const bool registered = [] {
         registerAllScreens();
@@ -158,17 +186,15 @@ void registerScreensOnce()
     Q_UNUSED(registered);
 }
 
-} // namespace
-
 Screen* createTestScreen(const QString& name)
 {
-    registerScreensOnce();
+    registerTestScreens();
     return createScreen(name);
 }
 
 Screen* openTestScreen(const QString& name)
 {
-    registerScreensOnce();
+    registerTestScreens();
     Screen* screen = openScreen(name);
     QCoreApplication::processEvents();
     return screen;
@@ -179,6 +205,12 @@ Screen* shownScreen()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QList<Screen*> screens = openScreens();
     return screens.size() == 1 ? screens.front() : nullptr;
+}
+
+QString shownScreenName()
+{
+    const Screen* screen = shownScreen();
+    return screen ? screen->objectName() : QString();
 }
 
 void closeAllScreens()
@@ -211,7 +243,7 @@ void addScreenInLanguageRows(const QStringList& leftOut)
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("language");
-    registerScreensOnce();
+    registerTestScreens();
     for (const QString& language : shippedLanguageNames()) {
         if (leftOut.contains(language))
             continue;

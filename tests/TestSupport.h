@@ -60,9 +60,11 @@ public:
     // How often the program was asked to end.
     int quits() const { return quits_; }
 
-    // Writes a file in the program folder (bytes as given).
+    // Writes a file in the program folder (bytes as given); a file that cannot be written fails
+    // the test, naming it.
     void writeFile(const QString& name, const QByteArray& bytes);
-    // Copies a fixture from tests/fixtures, or a shipped file from data/.
+    // Copies a shipped file from data/ (name relative to it) into the program folder, as the
+    // name given or its own; a file that cannot be copied fails the test, naming it.
     void copyShipped(const QString& name, const QString& as = {});
     // Ships Italian.lng, English.lng (and the given language's file, when it is another shipped
     // one) and a LangSetting.ini naming the given language.
@@ -98,10 +100,16 @@ inline bool unitsBorrow(int minuend, int subtrahend)
 
 // The languages shipped in data/, by name (without ".lng").
 QStringList shippedLanguageNames();
+// The bytes of a shipped file in data/; a file that cannot be read fails the test, naming it.
+QByteArray shippedFileBytes(const QString& name);
+// LangSetting.ini as the program writes it when the language is chosen.
+QByteArray languageSettingNaming(const QByteArray& language);
 
 class Screen;
 class QWidget;
 
+// Registers every screen the program can open, once.
+void registerTestScreens();
 // Opens a screen by name the way the program does (load, show, activate) and lets its
 // pending events run. Registers every screen on first use.
 Screen* openTestScreen(const QString& name);
@@ -110,6 +118,8 @@ Screen* createTestScreen(const QString& name);
 // The one screen shown now, or nullptr when none or several are shown (screens closed
 // meanwhile are deleted first).
 Screen* shownScreen();
+// Its name; "" when none or several are shown. Compared first, it makes shownScreen() safe.
+QString shownScreenName();
 // Closes every screen (end of a test).
 void closeAllScreens();
 // The title screen, the three menus, then every exercise screen the menus open that is built.
