@@ -153,6 +153,17 @@ void TestEnvironment::useShippedLanguages(const QString& current)
     writeFile(QStringLiteral("LangSetting.ini"), languageSettingNaming(current.toUtf8()));
 }
 
+const QStringList& englishCommonTexts()
+{
+    static const QStringList texts = {"Do you want to leave this exercise?",
+                                      "Right",
+                                      "Wrong",
+                                      "Information  ",
+                                      "Reset the count  ",
+                                      "next"};
+    return texts;
+}
+
 QByteArray languageSettingNaming(const QByteArray& language)
 {
     return "[Language]\r\nCurrentLanguage=" + language + "\r\n";

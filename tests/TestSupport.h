@@ -102,6 +102,8 @@ inline bool unitsBorrow(int minuend, int subtrahend)
 QStringList shippedLanguageNames();
 // The bytes of a shipped file in data/; a file that cannot be read fails the test, naming it.
 QByteArray shippedFileBytes(const QString& name);
+// The texts 0001 to 0006 of the shipped English file.
+const QStringList& englishCommonTexts();
 // LangSetting.ini as the program writes it when the language is chosen.
 QByteArray languageSettingNaming(const QByteArray& language);
 

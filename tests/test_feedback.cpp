@@ -4,7 +4,6 @@
 #include "frame/Feedback.h"
 #include "frame/Numerals.h"
 #include "frame/TypingFilters.h"
-#include "lang/Catalogue.h"
 #include "ui/Controls.h"
 #include "ui/clsResize.h"
 
@@ -17,6 +16,10 @@
 namespace {
 
 const QString Hyphens23 = QStringLiteral("-----------------------");
+// The program's own lines, first in the information box.
+const QString Credits = QStringLiteral("Quorbella\r\n-----------------------\r\n"
+                                       "https://quorbella.example.org\r\n"
+                                       "info@quorbella.example.org");
 
 // A language "Test" whose [Strings] section holds the given lines (CR LF each).
 void useStrings(TestEnvironment& env, const QByteArray& lines)
@@ -202,13 +205,7 @@ void TestFeedback::credits()
 {
     TestEnvironment env;
     useStrings(env, "");
-    const QStringList lines = infoBoxText().split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 4);
-    for (const QString& line : lines) {
-        QVERIFY(!line.isEmpty());
-        QVERIFY(!line.contains(u'\r') && !line.contains(u'\n'));
-    }
-    QVERIFY(lines[1].count(u'-') == lines[1].size());
+    QCOMPARE(infoBoxText(), Credits);
 }
 
 void TestFeedback::infoText_data()
@@ -232,18 +229,13 @@ void TestFeedback::infoText()
 {
     QFETCH(QByteArray, strings);
     QFETCH(QString, afterCredits);
-    QString credits;
-    {
-        TestEnvironment bare;
-        credits = infoBoxText();
-    }
     TestEnvironment env;
     if (!strings.isNull())
         useStrings(env, strings);
     else
         env.writeFile(QStringLiteral("LangSetting.ini"), "[Language]\r\nCurrentLanguage=Gone\r\n");
 
-    QCOMPARE(infoBoxText(), credits + afterCredits);
+    QCOMPARE(infoBoxText(), Credits + afterCredits);
 }
 
 void TestFeedback::infoBox()
@@ -259,8 +251,7 @@ void TestFeedback::infoBox()
     QCOMPARE(box.icon, Dialogs::Icon::Information);
     QCOMPARE(box.title, QStringLiteral("Utilizzare i numeri entro il 99"));
     QCOMPARE(BoxTitle(), box.title);
-    QCOMPARE(box.text, infoBoxText());
-    QVERIFY(box.text.endsWith(QStringLiteral("\r\nSeven\r\n")));
+    QCOMPARE(box.text, Credits + "\r\n" + Hyphens23 + "\r\nSeven\r\n");
 }
 
 void TestFeedback::confirmQuit_data()
@@ -284,8 +275,7 @@ void TestFeedback::confirmQuit()
     QCOMPARE(env.dialogs().boxes.size(), std::size_t(1));
     const RecordingDialogs::Box& box = env.dialogs().boxes.front();
     QCOMPARE(box.kind, QStringLiteral("question"));
-    QCOMPARE(box.title, BoxTitle());
-    QCOMPARE(box.text, GetText(QStringLiteral("0007")));
+    QCOMPARE(box.title, QStringLiteral("Utilizzare i numeri entro il 99"));
     QCOMPARE(box.text, QStringLiteral("Quit the program?"));
     QCOMPARE(env.quits(), yes ? 1 : 0);
     QCOMPARE(appState().Fitter.get(), yes ? nullptr : fitter);

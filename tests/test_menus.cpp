@@ -190,14 +190,8 @@ void TestMenus::aLanguageChangeReachesEveryText()
 
     // The common texts, the number words and Qt's own buttons follow at once, so an English
     // screen says "Right" and expects "FIFTY-SIX" in English.
-    const QStringList english = {"Do you want to leave this exercise?",
-                                 "Right",
-                                 "Wrong",
-                                 "Information  ",
-                                 "Reset the count  ",
-                                 "next"};
-    for (std::size_t key = 0; key < 6; ++key)
-        QCOMPARE(appState().CommonTexts[key], english[qsizetype(key)]);
+    const auto& common = appState().CommonTexts;
+    QCOMPARE(QStringList(common.begin(), common.end()), englishCommonTexts());
     QCOMPARE(appState().WordsLanguage, QStringLiteral("2"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
     clickButton(menu, u"Command3");

@@ -5,8 +5,6 @@
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "frame/AppState.h"
-#include "lang/IniFile.h"
-#include "lang/ProgramFolder.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
 #include "ui/Twips.h"
@@ -32,12 +30,6 @@ void writeLockFile(const QString& path, qint64 pid, const QByteArray& appName)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray::number(pid) + '\n' + appName + '\n' +
                QSysInfo::machineHostName().toUtf8() + '\n');
-}
-
-QString englishText(const QString& section, const QString& key)
-{
-    return ReadIniValue(programFile(QStringLiteral("English.lng")), section, key)
-        .value_or(QString());
 }
 
 } // namespace
@@ -274,25 +266,16 @@ void TestStartup::startInEnglish()
     // Translated in the language of LangSetting.ini: the setting was read before the screen
     // loaded, or the screen would have kept its Italian design captions.
     QCOMPARE(languageState().CurrentLanguage, QStringLiteral("English"));
-    int captions = 0;
+    QStringList captions;
     for (QObject* control : screen->controls()) {
-        if (!hasCaption(control))
-            continue;
-        const QString expected = englishText(QStringLiteral("FormAvvio"),
-                                             controlKeyBase(control) + QStringLiteral(".Caption"));
-        QVERIFY2(!expected.isEmpty(), qPrintable(controlKeyBase(control)));
-        QCOMPARE(caption(control), expected);
-        ++captions;
+        if (hasCaption(control))
+            captions << controlKeyBase(control) + u'=' + caption(control);
     }
-    QCOMPARE(captions, 4);
-    QVERIFY(caption(screen->control(u"BottoneAvvio")) != QStringLiteral("Avvio"));
+    QCOMPARE(captions, (QStringList{"Label2(0)=  Quorbella", "Label2(1)=Maths exercises",
+                                    "Label1=16 May 2004", "BottoneAvvio=Start"}));
 
-    for (int i = 0; i < 6; ++i) {
-        const QString key = QStringLiteral("000%1").arg(i + 1);
-        const QString expected = englishText(QStringLiteral("Strings"), key);
-        QVERIFY2(!expected.isEmpty(), qPrintable(key));
-        QCOMPARE(appState().CommonTexts[static_cast<std::size_t>(i)], expected);
-    }
+    const auto& common = appState().CommonTexts;
+    QCOMPARE(QStringList(common.begin(), common.end()), englishCommonTexts());
     QCOMPARE(appState().WordsLanguage, QStringLiteral("2"));
     QCOMPARE(appState().SoundsOn, kTrue);
     QCOMPARE(appState().MaxNumber, std::int16_t(99));
