@@ -250,7 +250,7 @@ QStringList everyScreenName()
     return names;
 }
 
-void addScreenInLanguageRows(const QStringList& leftOut)
+void addScreenInLanguageRows(const QStringList& leftOut, const QStringList& screensLeftOut)
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("language");
@@ -258,8 +258,11 @@ void addScreenInLanguageRows(const QStringList& leftOut)
     for (const QString& language : shippedLanguageNames()) {
         if (leftOut.contains(language))
             continue;
-        for (const QString& screen : everyScreenName())
-            QTest::addRow("%s %s", qPrintable(screen), qPrintable(language)) << screen << language;
+        for (const QString& screen : everyScreenName()) {
+            if (!screensLeftOut.contains(screen))
+                QTest::addRow("%s %s", qPrintable(screen), qPrintable(language))
+                    << screen << language;
+        }
     }
 }
 
@@ -317,6 +320,13 @@ void clickWithMouse(QWidget* at)
 double drawFor(int k, int span)
 {
     return (k + 0.5) / span;
+}
+
+void pushOrdering(TestEnvironment& env, const QList<int>& numbers)
+{
+    env.random().push(0.0);
+    for (int n : numbers)
+        env.random().push(drawFor(n, 100));
 }
 
 QString captionOf(Screen* screen, QStringView name, int index)

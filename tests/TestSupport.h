@@ -127,10 +127,14 @@ void closeAllScreens();
 // The title screen, the three menus, then every exercise screen the menus open that is built.
 QStringList everyScreenName();
 // The data columns "screen" and "language", and a row "screen language" for every screen in
-// every shipped language but those left out.
-void addScreenInLanguageRows(const QStringList& leftOut = {});
+// every shipped language but the languages and screens left out.
+void addScreenInLanguageRows(const QStringList& leftOut = {},
+                             const QStringList& screensLeftOut = {});
 // The r that makes floor(r * span) come out as k.
 double drawFor(int k, int span);
+// Pushes the draws of one question of the ordering screen with the largest number 99: the
+// background colour, then the numbers.
+void pushOrdering(TestEnvironment& env, const QList<int>& numbers);
 // A control's caption; a left click on a button; a menu entry chosen.
 QString captionOf(Screen* screen, QStringView name, int index = -1);
 void clickButton(Screen* screen, QStringView name, int index = -1);

@@ -141,7 +141,8 @@ void TestLooks::captionsFitAtTheSmallestDisplay()
 
 void TestLooks::menuBarEntriesFitAtTheSmallestDisplay_data()
 {
-    captionsFitAtTheSmallestDisplay_data();
+    // The title screen and the two submenus have no menus.
+    addScreenInLanguageRows({}, {"FormAvvio", "FormMenuGrafici", "FormMenuNumeri"});
 }
 
 void TestLooks::menuBarEntriesFitAtTheSmallestDisplay()
@@ -152,8 +153,7 @@ void TestLooks::menuBarEntriesFitAtTheSmallestDisplay()
     Screen* opened = openAtTheSmallestDisplay(env, screen, language);
     QVERIFY(opened);
     auto* bar = qobject_cast<QMenuBar*>(opened->menuWidget());
-    if (!bar)
-        return; // a screen without menus
+    QVERIFY(bar);
     // An entry that does not fit goes behind the bar's extension button, where a child never
     // finds it.
     QStringList hidden;
