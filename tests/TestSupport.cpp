@@ -322,6 +322,12 @@ double drawFor(int k, int span)
     return (k + 0.5) / span;
 }
 
+void pushDraws(ScriptedRandom& random, const Draws& draws)
+{
+    for (const double r : draws)
+        random.push(r);
+}
+
 void pushOrdering(TestEnvironment& env, const QList<int>& numbers)
 {
     env.random().push(0.0);

@@ -2,6 +2,7 @@
 
 #include "frame/Random.h"
 #include "frame/Sound.h"
+#include "screens/PartDraws.h"
 #include "ui/Dialogs.h"
 
 #include <QList>
@@ -84,6 +85,8 @@ private:
 
 // The r values a scripted random source gives, in order.
 using Draws = QList<double>;
+// Appends the draws to what the scripted source gives.
+void pushDraws(ScriptedRandom& random, const Draws& draws);
 
 // Whether the units of an operation pass ten (a carry or a borrow): never, always, or either way
 // among many draws.
@@ -153,3 +156,4 @@ void clickWithMouse(QWidget* at);
 QPoint middleOf(const QWidget* widget);
 
 Q_DECLARE_METATYPE(Regroup)
+Q_DECLARE_METATYPE(ExchangeRule)

@@ -76,8 +76,7 @@ Screen* openColumns(TestEnvironment& env, const QString& name, const Draws& draw
     setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
     if (isAddition(name))
         env.random().push(0.0);
-    for (const double r : draws)
-        env.random().push(r);
+    pushDraws(env.random(), draws);
     return openTestScreen(name);
 }
 
@@ -256,8 +255,7 @@ void TestColumns::scriptedDraws()
     QFETCH(int, row1);
     QFETCH(int, row2);
     TestEnvironment env;
-    for (const double r : script)
-        env.random().push(r);
+    pushDraws(env.random(), script);
     constexpr double sentinel = 0.321;
     env.random().push(sentinel);
 
@@ -788,8 +786,7 @@ void TestColumns::nextQuestion()
     typeAnswer(box(s, "Edar"), addition ? "8" : "0");
     QCOMPARE(rightCount(), 1);
 
-    for (const double r : next)
-        env.random().push(r);
+    pushDraws(env.random(), next);
     clickButton(s, u"BottoneAvanti");
     QCOMPARE(s->background(), QColor(addition ? 0xFFFFC0 : 0x00FFFF));
     QVERIFY(caption(s, "Lda1") + caption(s, "Lu1") != row1);

@@ -184,8 +184,7 @@ void TestFeedback::sounds()
     QFETCH(bool, allDrawn);
     TestEnvironment env;
     appState().SoundsOn = soundsOn ? kTrue : kFalse;
-    for (double r : draws)
-        env.random().push(r);
+    pushDraws(env.random(), draws);
 
     for (QChar call : calls) {
         if (call == u's')
