@@ -8,7 +8,6 @@
 #include "frame/AppState.h"
 #include "frame/Feedback.h"
 #include "lang/Catalogue.h"
-#include "lang/IniFile.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
 #include "ui/clsResize.h"
@@ -16,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -273,13 +273,17 @@ void TestMenus::choicesAreTickedAndKept()
     check->click();
     QCOMPARE(changes, 1);
     QCOMPARE(key == "LargeText" ? appState().LargeText : appState().ReadAloud, true);
-    const QString setting = env.folder() + "/LangSetting.ini";
-    QCOMPARE(ReadIniValue(setting, "Choices", key), QStringLiteral("1"));
-    QCOMPARE(ReadIniValue(setting, "Language", "CurrentLanguage"), QStringLiteral("Italian"));
+    // Kept beside the language, which stays as it was.
+    QFile setting(env.folder() + "/LangSetting.ini");
+    QVERIFY(setting.open(QIODevice::ReadOnly));
+    QCOMPARE(setting.readAll(),
+             languageSettingNaming("Italian") + "[Choices]\r\n" + key.toLatin1() + "=1\r\n");
 
     // Another visit of the menu and the next start find it ticked.
     clickButton(menu, u"Command2");
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenuGrafici"));
     clickButton(shownScreen(), u"Command1");
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenu"));
     QVERIFY(shownScreen()->get<QCheckBox>(box)->isChecked());
     resetAppState();
     readMenuChoices();
