@@ -90,8 +90,20 @@ void LabelDragging::cancel()
 bool LabelDragging::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Show && area_ && watched == area_->window()) {
-        watchWindow();
+    if (area_ && watched == area_->window()) {
+        switch (type) {
+        case QEvent::Show:
+            watchWindow();
+            break;
+        case QEvent::WindowBlocked:
+        case QEvent::WindowDeactivate:
+        case QEvent::Hide:
+            // A box or another window takes the mouse: its release will not come here.
+            endDrag();
+            break;
+        default:
+            break;
+        }
         return false;
     }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
@@ -101,10 +113,17 @@ bool LabelDragging::eventFilter(QObject* watched, QEvent* event)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPointF global = mouse->globalPosition();
+    // A drag lasts while its button is held. The release may have gone to another window, and
+    // a new press of the button means it was let go meanwhile.
     if (type == QEvent::MouseMove) {
+        if (pressed_ && !(mouse->buttons() & Qt::LeftButton))
+            endDrag();
         move(global);
         return false;
     }
+    if (type == QEvent::MouseButtonPress && pressed_ &&
+        (mouse->button() == Qt::LeftButton || !(mouse->buttons() & Qt::LeftButton)))
+        endDrag();
     if (mouse->button() != Qt::LeftButton)
         return false;
     return type == QEvent::MouseButtonPress ? press(global) : release(global);
@@ -112,8 +131,6 @@ bool LabelDragging::eventFilter(QObject* watched, QEvent* event)
 
 bool LabelDragging::press(const QPointF& global)
 {
-    if (pressed_)
-        return true;
     if (LabelControl* label = sourceAt(global)) {
         pressedWasChosen_ = label == chosen_;
         choose(nullptr);
