@@ -143,6 +143,13 @@ ButtonControl::ButtonControl(QWidget* parent) : QPushButton(parent)
     setAutoDefault(true);
 }
 
+void ButtonControl::setCaption(const QString& text)
+{
+    setText(text);
+    // The toolkit takes an "&" of the text for a shortcut; the caption has none.
+    setShortcut(QKeySequence());
+}
+
 void ButtonControl::setPicture(const QString& fileName)
 {
     picture_ = picture(fileName);
@@ -304,7 +311,48 @@ void TextBoxControl::setKeyFilter(KeyFilter filter)
     setAcceptDrops(false);
 }
 
+void TextBoxControl::selectForReplacement()
+{
+    selectAll();
+    replaceable_ = true;
+}
+
+void TextBoxControl::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (replaceable_)
+        selectAll();
+}
+
+void TextBoxControl::mousePressEvent(QMouseEvent* event)
+{
+    // The child places the cursor: the text is edited, no longer replaced.
+    replaceable_ = false;
+    QLineEdit::mousePressEvent(event);
+}
+
 void TextBoxControl::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        break;
+    case Qt::Key_Backspace:
+        if (replaceable_ && selectedText() == text()) {
+            deselect();
+            end(false);
+        }
+        Q_FALLTHROUGH();
+    default:
+        replaceable_ = false;
+    }
+    typeKey(event);
+}
+
+void TextBoxControl::typeKey(QKeyEvent* event)
 {
     if (!filter_) {
         QLineEdit::keyPressEvent(event);

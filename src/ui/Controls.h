@@ -40,6 +40,8 @@ class ButtonControl : public QPushButton {
     Q_OBJECT
 public:
     explicit ButtonControl(QWidget* parent = nullptr);
+    // The button draws its caption as it stands: an "&" is shown and makes no Alt shortcut.
+    void setCaption(const QString& text);
     // A file of the pictures folder; the picture scales with the button's height.
     void setPicture(const QString& fileName);
     // A button with a colour of its own is drawn flat in exactly that colour, its text dark,
@@ -87,6 +89,9 @@ public:
     // Each typed character goes through the filter; 0 drops it, another code replaces it.
     // A filtered box takes no pasted or dropped text, which would pass by the filter.
     void setKeyFilter(KeyFilter filter);
+    // The whole text selected, also when the focus comes back: what is typed next replaces it,
+    // while Backspace takes off its last character as in any text.
+    void selectForReplacement();
 
 Q_SIGNALS:
     // Enter (or Return) was released in the box: answers are judged then.
@@ -95,9 +100,13 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void typeKey(QKeyEvent* event);
     KeyFilter filter_;
+    bool replaceable_ = false;
 };
 
 // A picture box: a container with a plain background (the score panel).

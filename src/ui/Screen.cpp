@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <algorithm>
@@ -59,7 +60,7 @@ QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
     }
     case ControlKind::Button: {
         auto* button = new ButtonControl(parent);
-        button->setText(caption);
+        button->setCaption(caption);
         if (row.picture)
             button->setPicture(QString::fromLatin1(row.picture));
         return button;
@@ -103,6 +104,46 @@ QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
     }
     return nullptr;
 }
+
+// The options of a chooser frame: the arrows move among them without choosing, as a choice
+// closes the frame; Space or Enter chooses.
+class OptionKeys final : public QObject {
+public:
+    using QObject::QObject;
+    void add(QRadioButton* option)
+    {
+        options_.append(option);
+        option->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* option = static_cast<QRadioButton*>(watched);
+        const int at = static_cast<int>(options_.indexOf(option));
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            options_.at((at + options_.size() - 1) % options_.size())->setFocus(Qt::TabFocusReason);
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            options_.at((at + 1) % options_.size())->setFocus(Qt::TabFocusReason);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            option->click();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QList<QRadioButton*> options_;
+};
 
 // A design colour, given to each kind where that kind shows it.
 void applyColour(QWidget* widget, QRgb rgb)
@@ -186,6 +227,8 @@ QWidget* Screen::build(const ControlDesign& row)
     setTwipsGeometry(widget, row.place);
     if (row.handPointer)
         widget->setCursor(Qt::PointingHandCursor);
+    if (row.clickKeepsFocus)
+        widget->setFocusPolicy(Qt::TabFocus);
     widget->setEnabled(!row.disabled);
     widget->setVisible(!row.hidden);
     registerControl(widget, QString::fromLatin1(row.name), row.index);
@@ -278,10 +321,12 @@ void Screen::buildChooser(const ControlDesign& frame, std::span<const ControlDes
                           std::function<void(int)> choose)
 {
     build(frame);
+    auto* keys = new OptionKeys(this);
     for (const ControlDesign& row : options) {
         auto* option = qobject_cast<QRadioButton*>(build(row));
         const int index = row.index;
         connect(option, &QRadioButton::clicked, this, [choose, index] { choose(index); });
+        keys->add(option);
     }
 }
 
@@ -293,6 +338,36 @@ void Screen::showOverScreen(QWidget* frame)
     setTwipsGeometry(frame, rect);
     frame->show();
     frame->raise();
+    overScreen_ = frame;
+    const QList<QRadioButton*> options = frame->findChildren<QRadioButton*>();
+    const auto selected =
+        std::find_if(options.begin(), options.end(),
+                     [](const QRadioButton* option) { return option->isChecked(); });
+    if (selected != options.end())
+        (*selected)->setFocus(Qt::OtherFocusReason);
+    else if (!options.isEmpty())
+        options.front()->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* Screen::frameOverScreen() const
+{
+    return overScreen_ && overScreen_->isVisible() ? overScreen_.data() : nullptr;
+}
+
+bool Screen::focusNextPrevChild(bool next)
+{
+    QWidget* frame = frameOverScreen();
+    if (!frame)
+        return QMainWindow::focusNextPrevChild(next);
+    // The controls under a chooser cannot be seen: Tab stays among its options.
+    const QList<QRadioButton*> options = frame->findChildren<QRadioButton*>();
+    if (options.isEmpty())
+        return QMainWindow::focusNextPrevChild(next);
+    const qsizetype at = options.indexOf(qobject_cast<QRadioButton*>(focusWidget()));
+    const qsizetype count = options.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    options.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void Screen::hideOverScreen(QWidget* frame)
@@ -302,6 +377,8 @@ void Screen::hideOverScreen(QWidget* frame)
     if (heldFocus)
         canvas_->setFocus();
     frame->hide();
+    if (overScreen_ == frame)
+        overScreen_ = nullptr;
 }
 
 QSizeF Screen::innerSizeTwips() const

@@ -80,12 +80,14 @@ AbacusAdditions::AbacusAdditions(const FrameVariant& variant, const AdditionDesi
          .name = "Bot_da",
          .caption = "da",
          .font = arial(24),
-         .place = design.tensButton},
+         .place = design.tensButton,
+         .clickKeepsFocus = true},
         {.kind = ControlKind::Button,
          .name = "Bot_u",
          .caption = "u",
          .font = arial(24),
-         .place = design.unitsButton},
+         .place = design.unitsButton,
+         .clickKeepsFocus = true},
     };
     buildAll(rows);
     for (const Wire wire : {Wire::Tens, Wire::Units}) {

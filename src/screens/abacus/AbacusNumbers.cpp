@@ -132,12 +132,14 @@ void AbacusNumbers::buildWireControls()
          .name = "Bot_da",
          .caption = "da",
          .font = arial(24),
-         .place = {2100, 6120, 975, 735}},
+         .place = {2100, 6120, 975, 735},
+         .clickKeepsFocus = true},
         {.kind = ControlKind::Button,
          .name = "Bot_u",
          .caption = "u",
          .font = arial(24),
-         .place = {3780, 6075, 975, 735}},
+         .place = {3780, 6075, 975, 735},
+         .clickKeepsFocus = true},
         {.kind = ControlKind::Button,
          .name = "BottoneConferma",
          .caption = "Conferma",
@@ -149,7 +151,8 @@ void AbacusNumbers::buildWireControls()
          .caption = "Ricomincia",
          .font = arial(14.25),
          .place = {6600, 3000, 1905, 1095},
-         .picture = "ricomincia.png"},
+         .picture = "ricomincia.png",
+         .clickKeepsFocus = true},
     };
     buildAll(rows);
     abacus_->attachWireButton(get<QWidget>(u"Bot_da"), Wire::Tens);

@@ -97,7 +97,8 @@ AbacusSubtractions::AbacusSubtractions(const FrameVariant& variant, const Subtra
                    .caption = row.caption,
                    .font = arial(20.25),
                    .place = {design.buttonLefts[i], design.buttonTop, 975, 735},
-                   .handPointer = true}));
+                   .handPointer = true,
+                   .clickKeepsFocus = true}));
         connect(button, &QPushButton::clicked, this, [this, &row] {
             if (row.putsOn)
                 abacus().putOn(row.wire);

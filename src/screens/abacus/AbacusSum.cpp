@@ -27,7 +27,8 @@ AbacusSum::AbacusSum(const FrameVariant& variant, const AbacusSumDesign& design,
                .caption = "Cambio",
                .font = arial(14.25),
                .place = design.exchangeButton,
-               .picture = "cambio.png"});
+               .picture = "cambio.png",
+               .clickKeepsFocus = true});
         connect(exchangeButton(), &QPushButton::clicked, this, [this] { exchange(); });
     }
     build({.kind = ControlKind::Button,
@@ -35,7 +36,8 @@ AbacusSum::AbacusSum(const FrameVariant& variant, const AbacusSumDesign& design,
            .caption = "Ricomincia",
            .font = arial(14.25),
            .place = design.restartButton,
-           .picture = "ricomincia.png"});
+           .picture = "ricomincia.png",
+           .clickKeepsFocus = true});
     connect(get<ButtonControl>(u"Bot_ricomincia"), &QPushButton::clicked, this,
             &AbacusSum::restart);
     buildFrame(

@@ -353,7 +353,7 @@ void ColumnArithmetic::unitsTyped()
 {
     if (!typedAnswerGives(unitsBox_->text(), Question.UnitsAnswer, TypedIn::Digits)) {
         RejectAnswer();
-        unitsBox_->setFocus();
+        keepForCorrection(unitsBox_);
         return;
     }
     setEnabledKeepingFocusOff(unitsBox_, false);
@@ -372,7 +372,7 @@ void ColumnArithmetic::tensTyped()
 {
     if (!typedAnswerGives(tensBox_->text(), Question.TensAnswer, TypedIn::Digits)) {
         RejectAnswer();
-        tensBox_->setFocus();
+        keepForCorrection(tensBox_);
         return;
     }
     setEnabledKeepingFocusOff(tensBox_, false);

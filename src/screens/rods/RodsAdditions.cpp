@@ -113,6 +113,7 @@ RodsAdditions::RodsAdditions(const FrameVariant& variant, const AdditionDesign& 
                                                 .font = arial(9.75),
                                                 .place = {6360, design.addButtonTops[i], 1300, 600},
                                                 .handPointer = true,
+                                                .clickKeepsFocus = true,
                                                 .colour = rod ? kTensColour : kUnitsColour}));
         RodsDrawing& drawing = i < 2 ? upper_ : lower_;
         std::int16_t& count =
@@ -134,6 +135,7 @@ RodsAdditions::RodsAdditions(const FrameVariant& variant, const AdditionDesign& 
                .font = arial(9.75),
                .place = {6360, 7200, 1300, 600},
                .handPointer = true,
+               .clickKeepsFocus = true,
                .colour = kUnitsColour});
         connect(get<ButtonControl>(u"Cambio"), &QPushButton::clicked, this,
                 &RodsAdditions::exchange);
@@ -144,13 +146,15 @@ RodsAdditions::RodsAdditions(const FrameVariant& variant, const AdditionDesign& 
          .caption = "Ricomincia",
          .font = arial(14.25),
          .place = {9000, 3240, 1905, 1110},
-         .handPointer = true},
+         .handPointer = true,
+         .clickKeepsFocus = true},
         {.kind = ControlKind::Button,
          .name = "Command3D1",
          .caption = "Aiuto",
          .font = arial(14.25),
          .place = {9000, 4680, 1875, 960},
-         .handPointer = true},
+         .handPointer = true,
+         .clickKeepsFocus = true},
     };
     buildAll(buttons);
     connect(get<ButtonControl>(u"BottoneRicomincia"), &QPushButton::clicked, this,

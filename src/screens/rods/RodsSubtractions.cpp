@@ -109,6 +109,7 @@ RodsSubtractions::RodsSubtractions(const FrameVariant& variant, const Subtractio
                              .font = arial(9.75),
                              .place = {design.buttonLeft, top, width, height},
                              .handPointer = true,
+                             .clickKeepsFocus = true,
                              .colour = colour};
     };
     connect(buildButton(*this, smallButton("BotDecine1", "Decine", 2520, 1300, 600, kTensColour)),
@@ -123,7 +124,8 @@ RodsSubtractions::RodsSubtractions(const FrameVariant& variant, const Subtractio
                                 .caption = "Ricomincia",
                                 .font = arial(14.25),
                                 .place = design.restartButton,
-                                .handPointer = true}),
+                                .handPointer = true,
+                                .clickKeepsFocus = true}),
             &QPushButton::clicked, this, &RodsSubtractions::restart);
     std::vector<ShapeControl*> shapes = drawing_.rods();
     shapes.insert(shapes.end(), drawing_.units().begin(), drawing_.units().end());
