@@ -301,28 +301,44 @@ void TestKeyboard::pictureButtonsLeaveTheFocus_data()
 {
     QTest::addColumn<const Question*>("question");
     QTest::addColumn<QString>("clicks");
+    QTest::addColumn<bool>("typedFirst"); // the answer typed before the picture is built
 
-    QTest::newRow("rods subtraction") << &kRodsPlainSubtraction << "BotDecine1*9,BotUnita1*3";
+    QTest::newRow("rods subtraction")
+        << &kRodsPlainSubtraction << "BotDecine1*9,BotUnita1*3" << false;
+    QTest::newRow("rods subtraction, typed first")
+        << &kRodsPlainSubtraction << "BotDecine1*9,BotUnita1*3" << true;
     QTest::newRow("rods addition, Aiuto and Cambio")
-        << &kRodsAddition << "BotDecine1,BotUnita1*9,Command3D1,BotDecine2*2,BotUnita2*8,Cambio";
+        << &kRodsAddition << "BotDecine1,BotUnita1*9,Command3D1,BotDecine2*2,BotUnita2*8,Cambio"
+        << false;
+    QTest::newRow("rods addition, typed first")
+        << &kRodsAddition << "BotDecine1,BotUnita1*9,BotDecine2*2,BotUnita2*8,Cambio" << true;
     QTest::newRow("rods subtraction, a rod taken away, Cambio")
-        << &kRodsSubtraction << "BotDecine1*4,BotUnita1*2,Decina1(0),Cambio";
+        << &kRodsSubtraction << "BotDecine1*4,BotUnita1*2,Decina1(0),Cambio" << false;
     QTest::newRow("abacus addition, wires and Cambio")
-        << &kAbacusAddition << "Bot_da*3,Bot_u*17,BottoneCambio";
+        << &kAbacusAddition << "Bot_da*3,Bot_u*17,BottoneCambio" << false;
+    QTest::newRow("abacus addition, typed first")
+        << &kAbacusAddition << "Bot_da*3,Bot_u*17,BottoneCambio" << true;
     QTest::newRow("abacus subtraction, four wire buttons")
-        << &kAbacusPlainSubtraction << "Bot_da*9,Bot_u*3,Command1*4,Command2*2";
+        << &kAbacusPlainSubtraction << "Bot_da*9,Bot_u*3,Command1*4,Command2*2" << false;
 }
 
-// After building the picture the child types the answer and Enter judges it.
+// After building the picture the child types the answer and Enter judges it; an answer typed
+// before is still in the box with the focus.
 void TestKeyboard::pictureButtonsLeaveTheFocus()
 {
     QFETCH(const Question*, question);
     QFETCH(QString, clicks);
+    QFETCH(bool, typedFirst);
     TestEnvironment env;
     Screen* s = openOn(env, *question);
     QVERIFY(s);
+    const QString answer = QString::fromLatin1(question->answer);
+    if (typedFirst)
+        typeOnKeyboard(s, answer);
     clickAll(s, clicks);
-    typeOnKeyboard(s, QString::fromLatin1(question->answer));
+    if (!typedFirst)
+        typeOnKeyboard(s, answer);
+    QCOMPARE(qobject_cast<ExerciseFrame*>(s)->answerBox()->text(), answer);
     pressEnter(s);
     QCOMPARE(int(appState().WrongCount), 0);
     QCOMPARE(int(appState().CorrectCount), 1);

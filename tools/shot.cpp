@@ -4,8 +4,9 @@
 // folder; MODE is stored in ExerciseMode first; MENU-ENTRY is triggered before the picture
 // (the box it opens is pictured instead, and answered No). ACTIONS, after a "+", are done
 // first, separated by commas: "Name" or "Name(3)" clicks a control (a button, a shape),
-// "Name*4" clicks it four times, "Name=text" puts the text in a text box. Animations run
-// without their pauses.
+// "Name*4" clicks it four times, "Name=text" puts the text in a text box; "Tab", "Space",
+// "Enter", "Left", "Right", "Up" and "Down" press that key (also "Tab*4"), where the keyboard
+// focus is. Animations run without their pauses.
 
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
@@ -22,6 +23,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -42,13 +45,36 @@ void click(QWidget* control)
     QCoreApplication::sendEvent(control, &release);
 }
 
+// A key pressed and released where the keyboard focus is.
+void press(Screen* screen, Qt::Key key)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* target = focus ? focus : screen;
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : screen,
+                                &up);
+}
+
 // Does the actions; false when one names no control.
 bool act(Screen* screen, const QString& actions)
 {
     static const QRegularExpression pattern(
         QStringLiteral(R"(^(\w+)(?:\((\d+)\))?(?:\*(\d+)|=(.*))?$)"));
+    static const QHash<QString, Qt::Key> keys = {
+        {"Tab", Qt::Key_Tab},   {"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return},
+        {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down}};
     for (const QString& action : actions.split(',')) {
         const QRegularExpressionMatch m = pattern.match(action);
+        if (m.hasMatch() && keys.contains(m.captured(1))) {
+            const int times = m.captured(3).isEmpty() ? 1 : m.captured(3).toInt();
+            for (int i = 0; i < times; ++i)
+                press(screen, keys.value(m.captured(1)));
+            continue;
+        }
         auto* control =
             m.hasMatch() ? screen->get<QWidget>(
                                m.captured(1), m.captured(2).isEmpty() ? -1 : m.captured(2).toInt())

@@ -3,6 +3,7 @@
 #include "ui/Controls.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
 #include <algorithm>
@@ -52,11 +53,15 @@ void LabelDragging::dropOn(QWidget* box, LabelControl* label)
 void LabelDragging::addSource(LabelControl* label)
 {
     sources_.push_back({label, false});
+    label->setFocusPolicy(Qt::NoFocus);
+    label->installEventFilter(this);
 }
 
 void LabelDragging::addTarget(QWidget* box)
 {
     targets_.push_back(box);
+    box->setFocusPolicy(Qt::TabFocus);
+    box->installEventFilter(this);
 }
 
 void LabelDragging::setDraggable(LabelControl* label, bool draggable)
@@ -65,6 +70,8 @@ void LabelDragging::setDraggable(LabelControl* label, bool draggable)
         if (source.label == label)
             source.draggable = draggable;
     }
+    // Tab reaches a label while it can be taken; a click leaves the focus where it was.
+    label->setFocusPolicy(draggable ? Qt::TabFocus : Qt::NoFocus);
     if (draggable) {
         label->setCursor(Qt::PointingHandCursor);
         return;
@@ -90,6 +97,12 @@ void LabelDragging::cancel()
 bool LabelDragging::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                           key->key() == Qt::Key_Enter;
+        return press && !key->isAutoRepeat() && keyOn(qobject_cast<QWidget*>(watched));
+    }
     if (area_ && watched == area_->window()) {
         switch (type) {
         case QEvent::Show:
@@ -127,6 +140,26 @@ bool LabelDragging::eventFilter(QObject* watched, QEvent* event)
     if (mouse->button() != Qt::LeftButton)
         return false;
     return type == QEvent::MouseButtonPress ? press(global) : release(global);
+}
+
+bool LabelDragging::keyOn(QWidget* control)
+{
+    if (!control)
+        return false;
+    const auto source = std::find_if(sources_.begin(), sources_.end(),
+                                     [control](const Source& s) { return s.label == control; });
+    if (source != sources_.end()) {
+        if (source->draggable)
+            choose(chosen_ == control ? nullptr : source->label.data());
+        return true;
+    }
+    if (std::find(targets_.begin(), targets_.end(), control) == targets_.end())
+        return false;
+    if (const QPointer<LabelControl> label = chosen_) {
+        choose(nullptr);
+        dropOn(control, label);
+    }
+    return true;
 }
 
 bool LabelDragging::press(const QPointF& global)

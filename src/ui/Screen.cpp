@@ -2,6 +2,7 @@
 
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
+#include "ui/FocusMark.h"
 #include "ui/WindowMode.h"
 
 #include <QCheckBox>
@@ -173,8 +174,11 @@ Screen::Screen(const QString& name, double designWidth, double designHeight, Bor
     else
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     canvas_->setObjectName(QStringLiteral("canvas"));
-    // A click on the background takes the focus off any control.
-    canvas_->setFocusPolicy(Qt::ClickFocus);
+    // A click on the background takes the focus off any control (see eventFilter). The canvas
+    // takes no focus from a click itself, or a click on a control that leaves the focus where
+    // it was would bring it here.
+    canvas_->setFocusPolicy(Qt::NoFocus);
+    new FocusMark(canvas_);
     setCentralWidget(canvas_);
     canvas_->installEventFilter(this);
     setBackground(QColor(kDefaultBackground));
@@ -447,5 +451,8 @@ bool Screen::eventFilter(QObject* watched, QEvent* event)
         Q_EMIT resized();
         afterResize();
     }
+    // A press on the background, or on a label or a shape that does not keep it.
+    if (watched == canvas_ && event->type() == QEvent::MouseButtonPress)
+        canvas_->setFocus(Qt::MouseFocusReason);
     return QMainWindow::eventFilter(watched, event);
 }

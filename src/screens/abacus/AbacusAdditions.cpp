@@ -90,11 +90,14 @@ AbacusAdditions::AbacusAdditions(const FrameVariant& variant, const AdditionDesi
          .clickKeepsFocus = true},
     };
     buildAll(rows);
+    std::vector<QWidget*> wireButtons;
     for (const Wire wire : {Wire::Tens, Wire::Units}) {
         auto* button = get<QWidget>(wire == Wire::Tens ? u"Bot_da" : u"Bot_u");
         button->setToolTip(QString::fromUtf8(kWireTip));
         abacus().attachWireButton(button, wire);
+        wireButtons.push_back(button);
     }
+    orderTabs(wireButtons);
 }
 
 void AbacusAdditions::NewQuestion()

@@ -157,6 +157,8 @@ void AbacusNumbers::buildWireControls()
     buildAll(rows);
     abacus_->attachWireButton(get<QWidget>(u"Bot_da"), Wire::Tens);
     abacus_->attachWireButton(get<QWidget>(u"Bot_u"), Wire::Units);
+    // The wire buttons, then down the other side: "Ricomincia" above "Conferma".
+    QWidget::setTabOrder(get<QWidget>(u"Bot_ricomincia"), get<QWidget>(u"BottoneConferma"));
     connect(get<ButtonControl>(u"BottoneConferma"), &QPushButton::clicked, this,
             &AbacusNumbers::confirm);
     connect(get<ButtonControl>(u"Bot_ricomincia"), &QPushButton::clicked, this,

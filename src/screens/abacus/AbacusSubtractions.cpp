@@ -89,6 +89,7 @@ constexpr std::array<WireButton, 4> kWireButtons = {{
 AbacusSubtractions::AbacusSubtractions(const FrameVariant& variant, const SubtractionDesign& design)
     : AbacusSum(variant, design.sum, DigitCommaPeriodFilter), design_(design)
 {
+    std::vector<QWidget*> wireButtons;
     for (std::size_t i = 0; i < kWireButtons.size(); ++i) {
         const WireButton& row = kWireButtons[i];
         auto* button = qobject_cast<ButtonControl*>(
@@ -105,7 +106,9 @@ AbacusSubtractions::AbacusSubtractions(const FrameVariant& variant, const Subtra
             else
                 abacus().takeOff(row.wire);
         });
+        wireButtons.push_back(button);
     }
+    orderTabs(wireButtons);
 }
 
 void AbacusSubtractions::NewQuestion()

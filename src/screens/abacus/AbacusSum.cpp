@@ -3,6 +3,7 @@
 #include "frame/Feedback.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
+#include "ui/FocusGroup.h"
 
 AbacusSum::AbacusSum(const FrameVariant& variant, const AbacusSumDesign& design, int (*filter)(int))
     : ExerciseFrame(variant, design.width, design.height), design_(design)
@@ -108,6 +109,16 @@ void AbacusSum::restart()
     abacus_->clear();
     if (ButtonControl* button = exchangeButton())
         button->setEnabled(true);
+}
+
+void AbacusSum::orderTabs(const std::vector<QWidget*>& wireButtons)
+{
+    std::vector<QWidget*> order = {answerBox()};
+    if (ButtonControl* button = exchangeButton())
+        order.push_back(button);
+    order.insert(order.end(), wireButtons.begin(), wireButtons.end());
+    order.insert(order.end(), {get<QWidget>(u"Bot_ricomincia"), nextButton()});
+    chainTabOrder(order);
 }
 
 void AbacusSum::checkAnswer()

@@ -10,6 +10,7 @@
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Dragging.h"
+#include "ui/FocusGroup.h"
 
 namespace {
 
@@ -68,6 +69,13 @@ ColumnArithmetic::ColumnArithmetic(const FrameVariant& variant, const ColumnDesi
         dragging_->addTarget(tileAt_);
         dragging_->setDraggable(tileUp_, true);
     }
+    // The tiles stand between the boxes they go with.
+    std::vector<QWidget*> order(digits_.begin(), digits_.end());
+    order.insert(order.end(), boxes_.begin(), boxes_.end());
+    order.insert(order.end(), {tensBox_, unitsBox_});
+    if (tileUp_)
+        order.insert(order.end(), {tileUp_, tileAt_});
+    setReadingTabOrder(order);
 }
 
 void ColumnArithmetic::buildWorkArea()

@@ -5,6 +5,7 @@
 #include "frame/TypingFilters.h"
 #include "screens/rods/RodsOperation.h"
 #include "ui/Controls.h"
+#include "ui/FocusGroup.h"
 
 // A row per screen. Rods stand five to a column, units two to a row, rows 360 apart.
 struct SubtractionDesign {
@@ -131,12 +132,24 @@ RodsSubtractions::RodsSubtractions(const FrameVariant& variant, const Subtractio
     shapes.insert(shapes.end(), drawing_.units().begin(), drawing_.units().end());
     if (strip_)
         shapes.insert(shapes.end(), strip_->units().begin(), strip_->units().end());
+    // The keyboard reaches the drawing as one: the arrows choose a rod or a unit, Space takes it.
+    auto* drawing = new FocusGroup(
+        this, 1, [this](QWidget* shape) { takeAway(static_cast<ShapeControl*>(shape)); });
     for (ShapeControl* shape : shapes) {
         connect(shape, &ShapeControl::pressed, this, [this, shape](Qt::MouseButton button) {
             if (button == Qt::LeftButton)
                 takeAway(shape);
         });
+        drawing->add(shape);
     }
+    // The operation and its answer come first, then the drawing, then the buttons beside it.
+    std::vector<QWidget*> order = {get<QWidget>(u"Risultato")};
+    order.insert(order.end(), shapes.begin(), shapes.end());
+    for (const char16_t* name : {u"BotDecine1", u"BotUnita1", u"Cambio", u"BottoneRicomincia"}) {
+        if (auto* button = get<QWidget>(name))
+            order.push_back(button);
+    }
+    chainTabOrder(order);
     buildFrame(
         {.scorePanel = design.scorePanel, .nextButton = design.nextButton, .nextHidden = true});
     useAnswerBox(
