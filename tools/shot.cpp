@@ -6,7 +6,7 @@
 // first, separated by commas: "Name" or "Name(3)" clicks a control (a button, a shape),
 // "Name*4" clicks it four times, "Name=text" puts the text in a text box; "Tab", "Space",
 // "Enter", "Left", "Right", "Up" and "Down" press that key (also "Tab*4"), where the keyboard
-// focus is. Animations run without their pauses.
+// focus is; the name of a menu entry chooses it. Animations run without their pauses.
 
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
@@ -73,6 +73,10 @@ bool act(Screen* screen, const QString& actions)
             const int times = m.captured(3).isEmpty() ? 1 : m.captured(3).toInt();
             for (int i = 0; i < times; ++i)
                 press(screen, keys.value(m.captured(1)));
+            continue;
+        }
+        if (auto* entry = m.hasMatch() ? screen->get<QAction>(m.captured(1)) : nullptr) {
+            entry->trigger();
             continue;
         }
         auto* control =

@@ -87,6 +87,8 @@ void readMenuChoices()
 void activateMenuScreen(Screen* menu)
 {
     menu->fillDisplay();
+    // No button waits ringed as if chosen; the first Tab comes to the first one.
+    menu->canvas()->setFocus();
     appState().CorrectCount = 0;
     appState().WrongCount = 0;
 }

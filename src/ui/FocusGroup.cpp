@@ -127,8 +127,19 @@ bool FocusGroup::eventFilter(QObject* watched, QEvent* event)
 
 void chainTabOrder(const std::vector<QWidget*>& controls)
 {
+    // The toolkit leaves a control that takes no focus now out of the order, and a drawing's
+    // shapes take it only while shown: each is placed as if it took the focus.
+    auto place = [](QWidget* first, QWidget* second) {
+        const Qt::FocusPolicy firstPolicy = first->focusPolicy();
+        const Qt::FocusPolicy secondPolicy = second->focusPolicy();
+        first->setFocusPolicy(firstPolicy == Qt::NoFocus ? Qt::TabFocus : firstPolicy);
+        second->setFocusPolicy(secondPolicy == Qt::NoFocus ? Qt::TabFocus : secondPolicy);
+        QWidget::setTabOrder(first, second);
+        first->setFocusPolicy(firstPolicy);
+        second->setFocusPolicy(secondPolicy);
+    };
     for (std::size_t k = 1; k < controls.size(); ++k)
-        QWidget::setTabOrder(controls[k - 1], controls[k]);
+        place(controls[k - 1], controls[k]);
 }
 
 void setReadingTabOrder(std::vector<QWidget*> controls)

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -106,8 +107,8 @@ QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
     return nullptr;
 }
 
-// The options of a chooser frame: the arrows move among them without choosing, as a choice
-// closes the frame; Space or Enter chooses.
+// The options of a chooser frame: the arrows move to the nearest option their way without
+// choosing it, as a choice closes the frame; Space or Enter chooses.
 class OptionKeys final : public QObject {
 public:
     using QObject::QObject;
@@ -123,15 +124,13 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* option = static_cast<QRadioButton*>(watched);
-        const int at = static_cast<int>(options_.indexOf(option));
-        switch (static_cast<QKeyEvent*>(event)->key()) {
+        switch (const int key = static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Up:
-        case Qt::Key_Left:
-            options_.at((at + options_.size() - 1) % options_.size())->setFocus(Qt::TabFocusReason);
-            return true;
         case Qt::Key_Down:
+        case Qt::Key_Left:
         case Qt::Key_Right:
-            options_.at((at + 1) % options_.size())->setFocus(Qt::TabFocusReason);
+            if (QRadioButton* next = nearest(option, key))
+                next->setFocus(Qt::TabFocusReason);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -143,6 +142,29 @@ protected:
     }
 
 private:
+    QRadioButton* nearest(const QRadioButton* from, int key) const
+    {
+        const QPoint origin = from->geometry().center();
+        QRadioButton* best = nullptr;
+        int bestDistance = 0;
+        for (QRadioButton* option : options_) {
+            const QPoint d = option->geometry().center() - origin;
+            // How far along the arrow's way, and how far aside from it.
+            const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
+            const int along =
+                (key == Qt::Key_Left || key == Qt::Key_Up ? -1 : 1) * (across ? d.x() : d.y());
+            const int aside = std::abs(across ? d.y() : d.x());
+            if (option == from || along <= 0 || aside > along * 2)
+                continue;
+            const int distance = along + 2 * aside;
+            if (!best || distance < bestDistance) {
+                best = option;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    }
+
     QList<QRadioButton*> options_;
 };
 
@@ -195,6 +217,8 @@ void Screen::applyDesignSize()
 void Screen::activate()
 {
     fillDisplay();
+    // No control waits with the focus mark as if chosen; the first Tab comes to the first one.
+    canvas_->setFocus();
 }
 
 QObject* Screen::control(QStringView name, int index) const

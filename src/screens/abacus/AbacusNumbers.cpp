@@ -7,6 +7,7 @@
 #include "screens/abacus/AbacusQuestions.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
+#include "ui/FocusGroup.h"
 #include "words/NumberToWords.h"
 
 #include <QAction>
@@ -158,7 +159,7 @@ void AbacusNumbers::buildWireControls()
     abacus_->attachWireButton(get<QWidget>(u"Bot_da"), Wire::Tens);
     abacus_->attachWireButton(get<QWidget>(u"Bot_u"), Wire::Units);
     // The wire buttons, then down the other side: "Ricomincia" above "Conferma".
-    QWidget::setTabOrder(get<QWidget>(u"Bot_ricomincia"), get<QWidget>(u"BottoneConferma"));
+    chainTabOrder({get<QWidget>(u"Bot_ricomincia"), get<QWidget>(u"BottoneConferma")});
     connect(get<ButtonControl>(u"BottoneConferma"), &QPushButton::clicked, this,
             &AbacusNumbers::confirm);
     connect(get<ButtonControl>(u"Bot_ricomincia"), &QPushButton::clicked, this,
