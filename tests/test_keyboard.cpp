@@ -13,6 +13,7 @@
 #include "lang/Catalogue.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
+#include "ui/FocusMark.h"
 #include "ui/Screen.h"
 
 #include <QAction>
@@ -177,6 +178,10 @@ private Q_SLOTS:
     void wrongAnswerIsReplaced_data();
     void wrongAnswerIsReplaced();
     void ampersandShowsAsWritten();
+    void focusIsMarked_data();
+    void focusIsMarked();
+    void chooserByKeys();
+    void takingAwayByKeys();
 };
 
 void TestKeyboard::swallowedClickChangesNothing_data()
@@ -314,6 +319,8 @@ void TestKeyboard::pictureButtonsLeaveTheFocus_data()
         << &kRodsAddition << "BotDecine1,BotUnita1*9,BotDecine2*2,BotUnita2*8,Cambio" << true;
     QTest::newRow("rods subtraction, a rod taken away, Cambio")
         << &kRodsSubtraction << "BotDecine1*4,BotUnita1*2,Decina1(0),Cambio" << false;
+    QTest::newRow("rods subtraction, typed first, a rod and a unit taken away")
+        << &kRodsSubtraction << "BotDecine1*4,BotUnita1*2,Decina1(0),Unita1(1)" << true;
     QTest::newRow("abacus addition, wires and Cambio")
         << &kAbacusAddition << "Bot_da*3,Bot_u*17,BottoneCambio" << false;
     QTest::newRow("abacus addition, typed first")
@@ -548,6 +555,139 @@ void TestKeyboard::ampersandShowsAsWritten()
     pressKey(menu, Qt::Key_S, Qt::AltModifier);
     QTest::qWait(250);
     QCOMPARE(sounds->isChecked(), ticked);
+}
+
+void TestKeyboard::focusIsMarked_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<Draws>("draws");
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QSize>("display");
+
+    const Draws col2 = {0.0, drawFor(63, 79), drawFor(37, 83)};
+    QTest::newRow("a digit of the row") << "FormCol2" << col2 << ""
+                                        << "Lda1" << QSize(800, 600);
+    QTest::newRow("a box of the column") << "FormCol2" << col2 << ""
+                                         << "Eu2" << QSize(1920, 1080);
+    QTest::newRow("a unit to take away")
+        << "FormGrafMeno" << kRodsSubtraction.draws << "BotUnita1*2"
+        << "Unita1(0)" << QSize(800, 600);
+    QTest::newRow("a flat red button") << "FormGraf" << kRodsAddition.draws << ""
+                                       << "BotDecine2" << QSize(1920, 1080);
+    QTest::newRow("a cell of the table") << "Form100a" << Draws{0, 0, 0.5, 0.5} << ""
+                                         << "Numero(0)" << QSize(800, 600);
+    QTest::newRow("a wire button") << "Form99a" << Draws{0.0, drawFor(36, 99)} << ""
+                                   << "Bot_u" << QSize(1024, 768);
+    QTest::newRow("a check box") << "FormMenu" << Draws{} << ""
+                                 << "Check1" << QSize(800, 600);
+}
+
+// Whatever control Tab reaches, a black and white ring round it shows where the focus is.
+void TestKeyboard::focusIsMarked()
+{
+    QFETCH(QString, screen);
+    QFETCH(Draws, draws);
+    QFETCH(QString, clicks);
+    QFETCH(QString, control);
+    QFETCH(QSize, display);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    readCommonTexts();
+    appState().MaxNumber = 99;
+    setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
+    pushDraws(env, draws);
+    Screen* s = openTestScreen(screen);
+    QVERIFY(s);
+    clickAll(s, clicks);
+    auto* mark = s->canvas()->findChild<FocusMark*>();
+    QVERIFY(mark);
+    QWidget* target = ::control(s, control);
+    QVERIFY(tabTo(s, target));
+    QCOMPARE(mark->marked(), target);
+    // Just left of the control, at its middle: the ring's white inside, then its black outside.
+    const QImage picture = s->canvas()->grab().toImage();
+    const QPoint left = target->mapTo(s->canvas(), QPoint(0, target->height() / 2));
+    QStringList seen;
+    for (int x = left.x() - 1; x >= std::max(0, left.x() - 12); --x) {
+        const QColor colour = picture.pixelColor(x, left.y());
+        const QString name = colour == Qt::white ? "white" : colour == Qt::black ? "black" : "";
+        if (!name.isEmpty() && (seen.isEmpty() || seen.back() != name))
+            seen << name;
+    }
+    QCOMPARE(seen, (QStringList{"white", "black"}));
+    // A text box has its cursor: no ring.
+    if (auto* box = qobject_cast<ExerciseFrame*>(s) ? answerBoxOf(s) : nullptr;
+        box && box->isEnabled()) {
+        QVERIFY(tabTo(s, box));
+        QCOMPARE(mark->marked(), nullptr);
+    }
+}
+
+// The largest-number chooser by keys: it opens with the focus on the number chosen, the
+// arrows and Tab move among its numbers without choosing, Space chooses.
+void TestKeyboard::chooserByKeys()
+{
+    TestEnvironment env;
+    env.useShippedLanguages();
+    readCommonTexts();
+    appState().MaxNumber = 99;
+    pushDraws(env, {0.0, drawFor(0, 99), 0.0, drawFor(36, 99)});
+    Screen* s = openTestScreen(QStringLiteral("Form999y"));
+    QVERIFY(s);
+    triggerMenu(s, u"MenuNumeroMassimo");
+    auto* chooser = s->get<QWidget>(u"CorniceNumeroMassimo");
+    QVERIFY(chooser->isVisible());
+    QCOMPARE(focused(), s->get<QWidget>(u"OpzioneNumeroMassimo", 8));
+    pressKey(s, Qt::Key_Up);
+    QCOMPARE(focused(), s->get<QWidget>(u"OpzioneNumeroMassimo", 7));
+    pressKey(s, Qt::Key_Left);
+    QCOMPARE(focused(), s->get<QWidget>(u"OpzioneNumeroMassimo", 4));
+    for (int i = 0; i < 12; ++i) {
+        pressKey(s, Qt::Key_Tab);
+        QVERIFY(chooser->isAncestorOf(focused()));
+    }
+    QVERIFY(chooser->isVisible());
+    QCOMPARE(int(appState().MaxNumber), 99);
+    QVERIFY(tabTo(s, s->get<QWidget>(u"OpzioneNumeroMassimo", 2)));
+    pressKey(s, Qt::Key_Space);
+    QCOMPARE(int(appState().MaxNumber), 39);
+    QVERIFY(!chooser->isVisible());
+    // Back on the screen, the answer box has the focus.
+    QCOMPARE(focused(), answerBoxOf(s));
+}
+
+// The rods of a subtraction taken away with the keys: the focus goes on to the next rod or
+// unit, and when none is left it goes nowhere, so another Space presses no button.
+void TestKeyboard::takingAwayByKeys()
+{
+    TestEnvironment env;
+    Screen* s = openOn(env, kRodsPlainSubtraction);
+    QVERIFY(s);
+    clickAll(s, "BotDecine1*2,BotUnita1");
+    QVERIFY(tabTo(s, s->get<QWidget>(u"Decina1", 0)));
+    pressKey(s, Qt::Key_Right);
+    QCOMPARE(focused(), s->get<QWidget>(u"Decina1", 1));
+    pressKey(s, Qt::Key_Space);
+    QVERIFY(s->get<QWidget>(u"Decina1", 1)->isHidden());
+    QCOMPARE(focused(), s->get<QWidget>(u"Unita1", 0));
+    pressKey(s, Qt::Key_Space);
+    QCOMPARE(focused(), s->get<QWidget>(u"Decina1", 0));
+    pressKey(s, Qt::Key_Space);
+    QVERIFY(!focused() || focused() == s->canvas());
+    pressKey(s, Qt::Key_Space);
+    QCOMPARE(captionOf(s, u"EtNumero"), QString::fromUtf8(kRodsPlainSubtraction.caption));
+    for (const char16_t* name : {u"Decina1", u"Unita1"}) {
+        for (int k = 0; k < 9; ++k)
+            QVERIFY(s->get<QWidget>(name, k)->isHidden());
+    }
+    // The drawing is one stop of Tab: from the answer box to the first shape, then to Decine.
+    clickAll(s, "BotDecine1*3");
+    QVERIFY(tabTo(s, answerBoxOf(s)));
+    pressKey(s, Qt::Key_Tab);
+    QCOMPARE(focused(), s->get<QWidget>(u"Decina1", 0));
+    pressKey(s, Qt::Key_Tab);
+    QCOMPARE(focused(), s->get<QWidget>(u"BotDecine1"));
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -3,6 +3,7 @@
 #include "ui/Pictures.h"
 
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -479,6 +480,10 @@ void ShapeControl::mousePressEvent(QMouseEvent* event)
 {
     QWidget::mousePressEvent(event);
     Q_EMIT pressed(event->button());
+    // A shape that acts on a press keeps it, so the press does not go on to the background,
+    // which would take the focus off the answer box.
+    if (isSignalConnected(QMetaMethod::fromSignal(&ShapeControl::pressed)))
+        event->accept();
 }
 
 LineControl::LineControl(QWidget* parent) : QWidget(parent)
