@@ -64,17 +64,33 @@ QString operationOn(Screen* s)
     return rods.isEmpty() ? captionOf(s, u"EtichettaNumero") : rods;
 }
 
+// The screen opened on its draws, in the language files of the folder, with the largest
+// number 99 and the Italian number words.
+Screen* openWithDraws(TestEnvironment& env, const QString& screen, const Draws& draws)
+{
+    readCommonTexts();
+    appState().MaxNumber = 99;
+    appState().WordsLanguage = QStringLiteral("1");
+    pushDraws(env, draws);
+    return openTestScreen(screen);
+}
+
 // The screen opened on the question, with the shipped languages.
 Screen* openOn(TestEnvironment& env, const Question& question)
 {
     env.useShippedLanguages();
-    readCommonTexts();
-    appState().MaxNumber = 99;
-    pushDraws(env, question.draws);
-    Screen* s = openTestScreen(QString::fromLatin1(question.screen));
+    Screen* s = openWithDraws(env, QString::fromLatin1(question.screen), question.draws);
     if (s && operationOn(s) != QString::fromUtf8(question.caption))
         qWarning("the draws did not make %s", question.caption);
     return s;
+}
+
+// Every digit of a column screen's row dragged to its box with the mouse.
+void fillRows(Screen* s)
+{
+    for (const auto& [digit, target] :
+         {std::pair{u"Lda1", u"Eda1"}, {u"Lu1", u"Eu1"}, {u"Lda2", u"Eda2"}, {u"Lu2", u"Eu2"}})
+        dragWithMouse(s->get<QWidget>(digit), s->get<QWidget>(target));
 }
 
 QWidget* control(Screen* s, const QString& name)
@@ -181,6 +197,7 @@ private Q_SLOTS:
     void focusIsMarked_data();
     void focusIsMarked();
     void chooserByKeys();
+    void checkBoxByKeys();
     void takingAwayByKeys();
 };
 
@@ -278,10 +295,8 @@ void TestKeyboard::shortcutsDuringTheExchange()
     TestEnvironment env;
     env.useShippedLanguages();
     env.writeFile("Italian.lng", "[FormGraf]\r\nBottoneRicomincia.Caption=\"&Ricomincia\"\r\n");
-    readCommonTexts();
-    appState().MaxNumber = 99;
-    pushDraws(env, exchange->question.draws);
-    Screen* s = openTestScreen(QString::fromLatin1(exchange->question.screen));
+    Screen* s = openWithDraws(env, QString::fromLatin1(exchange->question.screen),
+                              exchange->question.draws);
     QVERIFY(s);
     auto* button = qobject_cast<QAbstractButton*>(control(s, restart));
     if (how == "shortcut")
@@ -402,16 +417,10 @@ void TestKeyboard::typingFindsTheAnswerBox()
     QFETCH(QString, shown);
     TestEnvironment env;
     env.useShippedLanguages();
-    readCommonTexts();
-    appState().MaxNumber = 99;
-    appState().WordsLanguage = QStringLiteral("1");
-    pushDraws(env, draws);
-    Screen* s = openTestScreen(screen);
+    Screen* s = openWithDraws(env, screen, draws);
     QVERIFY(s);
     if (before == "rows") {
-        for (const auto& [digit, target] :
-             {std::pair{u"Lda1", u"Eda1"}, {u"Lu1", u"Eu1"}, {u"Lda2", u"Eda2"}, {u"Lu2", u"Eu2"}})
-            dragWithMouse(s->get<QWidget>(digit), s->get<QWidget>(target));
+        fillRows(s);
     } else if (s->get<QAction>(before)) {
         triggerMenu(s, before);
     } else {
@@ -467,16 +476,10 @@ void TestKeyboard::wrongAnswerIsReplaced()
     QFETCH(QString, shown);
     TestEnvironment env;
     env.useShippedLanguages();
-    readCommonTexts();
-    appState().MaxNumber = 99;
-    appState().WordsLanguage = QStringLiteral("1");
-    pushDraws(env, draws);
-    Screen* s = openTestScreen(screen);
+    Screen* s = openWithDraws(env, screen, draws);
     QVERIFY(s);
     if (screen.startsWith("FormCol")) {
-        for (const auto& [digit, target] :
-             {std::pair{u"Lda1", u"Eda1"}, {u"Lu1", u"Eu1"}, {u"Lda2", u"Eda2"}, {u"Lu2", u"Eu2"}})
-            dragWithMouse(s->get<QWidget>(digit), s->get<QWidget>(target));
+        fillRows(s);
     }
     auto* answer = s->get<TextBoxControl>(box);
     QCOMPARE(focused(), answer);
@@ -593,11 +596,8 @@ void TestKeyboard::focusIsMarked()
     QFETCH(QSize, display);
     TestEnvironment env;
     env.useShippedLanguages();
-    readCommonTexts();
-    appState().MaxNumber = 99;
     setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
-    pushDraws(env, draws);
-    Screen* s = openTestScreen(screen);
+    Screen* s = openWithDraws(env, screen, draws);
     QVERIFY(s);
     clickAll(s, clicks);
     auto* mark = s->canvas()->findChild<FocusMark*>();
@@ -630,10 +630,8 @@ void TestKeyboard::chooserByKeys()
 {
     TestEnvironment env;
     env.useShippedLanguages();
-    readCommonTexts();
-    appState().MaxNumber = 99;
-    pushDraws(env, {0.0, drawFor(0, 99), 0.0, drawFor(36, 99)});
-    Screen* s = openTestScreen(QStringLiteral("Form999y"));
+    Screen* s =
+        openWithDraws(env, QStringLiteral("Form999y"), {0.0, drawFor(0, 99), 0.0, drawFor(36, 99)});
     QVERIFY(s);
     triggerMenu(s, u"MenuNumeroMassimo");
     auto* chooser = s->get<QWidget>(u"CorniceNumeroMassimo");
@@ -655,6 +653,20 @@ void TestKeyboard::chooserByKeys()
     QVERIFY(!chooser->isVisible());
     // Back on the screen, the answer box has the focus.
     QCOMPARE(focused(), answerBoxOf(s));
+}
+
+// The sounds of the main menu switched off and on again with the keys, Space or Enter.
+void TestKeyboard::checkBoxByKeys()
+{
+    TestEnvironment env;
+    env.useShippedLanguages();
+    appState().SoundsOn = kTrue;
+    Screen* menu = openTestScreen(QStringLiteral("FormMenu"));
+    QVERIFY(tabTo(menu, menu->get<QWidget>(u"Check1")));
+    pressKey(menu, Qt::Key_Space);
+    QCOMPARE(appState().SoundsOn, kFalse);
+    pressEnter(menu);
+    QCOMPARE(appState().SoundsOn, kTrue);
 }
 
 // The rods of a subtraction taken away with the keys: the focus goes on to the next rod or

@@ -20,6 +20,24 @@ namespace {
 // The screens' background until they choose their own.
 constexpr QRgb kDefaultBackground = 0x00FFFF;
 
+// Enter ticks a check box as Space does: a child presses either.
+class EnterClicks final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+};
+
 QFont fontOf(const FontDesign& row)
 {
     QFont font(QString::fromLatin1(row.family));
@@ -77,6 +95,7 @@ QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
     }
     case ControlKind::CheckBox: {
         auto* box = new QCheckBox(caption, parent);
+        box->installEventFilter(new EnterClicks(box));
         return box;
     }
     case ControlKind::Option:
