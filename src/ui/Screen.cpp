@@ -3,40 +3,21 @@
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/FocusMark.h"
+#include "ui/Keyboard.h"
 #include "ui/WindowMode.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
 // The screens' background until they choose their own.
 constexpr QRgb kDefaultBackground = 0x00FFFF;
-
-// Enter ticks a check box as Space does: a child presses either.
-class EnterClicks final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        static_cast<QAbstractButton*>(watched)->click();
-        return true;
-    }
-};
 
 QFont fontOf(const FontDesign& row)
 {
@@ -95,7 +76,7 @@ QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
     }
     case ControlKind::CheckBox: {
         auto* box = new QCheckBox(caption, parent);
-        box->installEventFilter(new EnterClicks(box));
+        clickOnEnter(box);
         return box;
     }
     case ControlKind::Option:
@@ -125,67 +106,6 @@ QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
     }
     return nullptr;
 }
-
-// The options of a chooser frame: the arrows move to the nearest option their way without
-// choosing it, as a choice closes the frame; Space or Enter chooses.
-class OptionKeys final : public QObject {
-public:
-    using QObject::QObject;
-    void add(QRadioButton* option)
-    {
-        options_.append(option);
-        option->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto* option = static_cast<QRadioButton*>(watched);
-        switch (const int key = static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            if (QRadioButton* next = nearest(option, key))
-                next->setFocus(Qt::TabFocusReason);
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            option->click();
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    QRadioButton* nearest(const QRadioButton* from, int key) const
-    {
-        const QPoint origin = from->geometry().center();
-        QRadioButton* best = nullptr;
-        int bestDistance = 0;
-        for (QRadioButton* option : options_) {
-            const QPoint d = option->geometry().center() - origin;
-            // How far along the arrow's way, and how far aside from it.
-            const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
-            const int along =
-                (key == Qt::Key_Left || key == Qt::Key_Up ? -1 : 1) * (across ? d.x() : d.y());
-            const int aside = std::abs(across ? d.y() : d.x());
-            if (option == from || along <= 0 || aside > along * 2)
-                continue;
-            const int distance = along + 2 * aside;
-            if (!best || distance < bestDistance) {
-                best = option;
-                bestDistance = distance;
-            }
-        }
-        return best;
-    }
-
-    QList<QRadioButton*> options_;
-};
 
 // A design colour, given to each kind where that kind shows it.
 void applyColour(QWidget* widget, QRgb rgb)
@@ -368,7 +288,7 @@ void Screen::buildChooser(const ControlDesign& frame, std::span<const ControlDes
                           std::function<void(int)> choose)
 {
     build(frame);
-    auto* keys = new OptionKeys(this);
+    auto* keys = new ChooserKeys(this);
     for (const ControlDesign& row : options) {
         auto* option = qobject_cast<QRadioButton*>(build(row));
         const int index = row.index;

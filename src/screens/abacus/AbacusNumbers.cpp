@@ -7,7 +7,7 @@
 #include "screens/abacus/AbacusQuestions.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
-#include "ui/FocusGroup.h"
+#include "ui/Keyboard.h"
 #include "words/NumberToWords.h"
 
 #include <QAction>

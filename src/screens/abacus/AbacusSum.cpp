@@ -3,7 +3,7 @@
 #include "frame/Feedback.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
-#include "ui/FocusGroup.h"
+#include "ui/Keyboard.h"
 
 AbacusSum::AbacusSum(const FrameVariant& variant, const AbacusSumDesign& design, int (*filter)(int))
     : ExerciseFrame(variant, design.width, design.height), design_(design)

@@ -10,7 +10,7 @@
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Dragging.h"
-#include "ui/FocusGroup.h"
+#include "ui/Keyboard.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "frame/Numerals.h"
 #include "ui/Controls.h"
-#include "ui/FocusGroup.h"
+#include "ui/Keyboard.h"
 #include "ui/Screen.h"
 
 QColor cellColour(CellColour colour)

@@ -5,7 +5,7 @@
 #include "frame/TypingFilters.h"
 #include "screens/rods/RodsOperation.h"
 #include "ui/Controls.h"
-#include "ui/FocusGroup.h"
+#include "ui/Keyboard.h"
 
 // A row per screen. Rods stand five to a column, units two to a row, rows 360 apart.
 struct SubtractionDesign {

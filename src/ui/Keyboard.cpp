@@ -1,8 +1,32 @@
-#include "ui/FocusGroup.h"
+#include "ui/Keyboard.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+class EnterClicks final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+};
+
+} // namespace
 
 FocusGroup::FocusGroup(QObject* parent, int rowLength, std::function<void(QWidget*)> act)
     : QObject(parent), rowLength_(std::max(1, rowLength)), act_(std::move(act))
@@ -162,4 +186,60 @@ void setReadingTabOrder(std::vector<QWidget*> controls)
         first = end;
     }
     chainTabOrder(ordered);
+}
+
+void clickOnEnter(QAbstractButton* button)
+{
+    button->installEventFilter(new EnterClicks(button));
+}
+
+void ChooserKeys::add(QRadioButton* option)
+{
+    options_.append(option);
+    option->installEventFilter(this);
+}
+
+bool ChooserKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* option = static_cast<QRadioButton*>(watched);
+    switch (const int key = static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (QRadioButton* next = nearest(option, key))
+            next->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        option->click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+QRadioButton* ChooserKeys::nearest(const QRadioButton* from, int key) const
+{
+    const QPoint origin = from->geometry().center();
+    const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
+    const int sign = key == Qt::Key_Left || key == Qt::Key_Up ? -1 : 1;
+    QRadioButton* best = nullptr;
+    int bestDistance = 0;
+    for (QRadioButton* option : options_) {
+        const QPoint d = option->geometry().center() - origin;
+        // How far along the arrow's way, and how far aside from it.
+        const int along = sign * (across ? d.x() : d.y());
+        const int aside = std::abs(across ? d.y() : d.x());
+        if (option == from || along <= 0 || aside > along * 2)
+            continue;
+        const int distance = along + 2 * aside;
+        if (!best || distance < bestDistance) {
+            best = option;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
