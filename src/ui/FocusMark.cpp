@@ -52,7 +52,7 @@ int FocusMark::thickness() const
 {
     // Larger controls on a larger display get a thicker ring.
     const int side = target_ ? std::min(target_->width(), target_->height()) : 0;
-    return std::clamp(side / 16, 2, 5);
+    return std::clamp(side / 14, 3, 5);
 }
 
 void FocusMark::place()
