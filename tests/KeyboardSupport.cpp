@@ -6,13 +6,27 @@
 #include <QTest>
 #include <QWindow>
 
+namespace {
+
+// On a real display the window manager or the X server gives a new window the keyboard a
+// moment after it is shown.
+QWindow* keyboardWindow(Screen* screen)
+{
+    if (!screen->isActiveWindow())
+        (void)QTest::qWaitForWindowActive(screen->windowHandle(), 2000);
+    return screen->windowHandle();
+}
+
+} // namespace
+
 void pressKey(Screen* screen, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(screen->windowHandle(), key, modifiers);
+    QTest::keyClick(keyboardWindow(screen), key, modifiers);
 }
 
 void typeOnKeyboard(Screen* screen, const QString& text)
 {
+    keyboardWindow(screen);
     for (const QChar ch : text) {
         const auto key = Qt::Key(ch.isLetter() ? ch.toUpper().unicode() : ch.unicode());
         QTest::sendKeyEvent(QTest::Click, screen->windowHandle(), key, QString(ch), Qt::NoModifier);
