@@ -1,7 +1,9 @@
 // The keyboard and the focus: a click that builds the picture leaves the focus in the answer
 // box, typing finds the one answer box, a wrong answer is replaced by what comes next, and an
 // exchange animation lets nothing of the screen run, not even a swallowed click's focus or a
-// shortcut, while what the child types stays in the box.
+// shortcut, while what the child types stays in the box. An "&" of a caption is only shown.
+// The focus is ringed wherever Tab takes it; the chooser, the check boxes and a drawing's
+// shapes are worked with the keys.
 
 #include "KeyboardSupport.h"
 #include "RodsDraws.h"
