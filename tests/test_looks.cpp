@@ -7,6 +7,9 @@
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
 #include "frame/AppState.h"
+#include "frame/ExerciseFrame.h"
+#include "frame/Feedback.h"
+#include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
 #include "ui/Twips.h"
@@ -17,6 +20,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -79,6 +83,62 @@ Screen* openAtTheSmallestDisplay(TestEnvironment& env, const QString& screen,
     return openTestScreen(screen);
 }
 
+// WCAG relative luminance and contrast ratio.
+double luminance(QRgb rgb)
+{
+    auto channel = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of the image have.
+QRgb commonestColour(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000];
+    }
+    QRgb commonest = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+        }
+    }
+    return commonest;
+}
+
+// How a flat button reads: its fill, and the strongest contrast of its caption on that fill.
+struct ButtonLook {
+    QRgb fill;
+    double captionContrast;
+};
+
+ButtonLook lookOf(ButtonControl* button)
+{
+    const QImage image = button->grab().toImage();
+    const QRgb fill = commonestColour(image);
+    const QRect caption = button->captionPlace() & image.rect();
+    double strongest = 1;
+    for (int y = caption.top(); y <= caption.bottom(); ++y) {
+        for (int x = caption.left(); x <= caption.right(); ++x)
+            strongest = std::max(strongest, contrast(image.pixel(x, y), fill));
+    }
+    return {fill, strongest};
+}
+
 } // namespace
 
 class TestLooks : public QObject {
@@ -94,6 +154,13 @@ private Q_SLOTS:
     void picturesKeepTheirShape_data();
     void picturesKeepTheirShape();
     void lockedAnswerStaysReadable();
+    void disabledColouredButtonLooksDisabled_data();
+    void disabledColouredButtonLooksDisabled();
+    void tableCellKeepsItsLookWhenDisabled();
+    void rodsAndUnitsHaveAnOutline_data();
+    void rodsAndUnitsHaveAnOutline();
+    void askedTickStandsOut_data();
+    void askedTickStandsOut();
 };
 
 void TestLooks::captionsFitAtTheSmallestDisplay_data()
@@ -275,6 +342,178 @@ void TestLooks::lockedAnswerStaysReadable()
             darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
     }
     QVERIFY2(darkest < 80, qPrintable(QString::number(darkest)));
+}
+
+void TestLooks::disabledColouredButtonLooksDisabled_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("clicks"); // what the child does before "Cambio"
+    QTest::newRow("addition") << "FormGraf2" << "BotUnita1*9,BotUnita2";
+    QTest::newRow("subtraction") << "FormGrafMeno2" << "BotDecine1";
+}
+
+// After an exchange "Cambio" cannot be pressed again, and it must look so: paler and with a
+// fainter caption than before.
+void TestLooks::disabledColouredButtonLooksDisabled()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, clicks);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    setPauseScale(0);
+    Screen* s = openTestScreen(screen);
+    auto* cambio = s->get<ButtonControl>(u"Cambio");
+    const ButtonLook before = lookOf(cambio);
+    for (const QString& click : clicks.split(',')) {
+        const QStringList nameTimes = click.split('*');
+        for (int i = 0; i < nameTimes.value(1, QStringLiteral("1")).toInt(); ++i)
+            QTest::mouseClick(s->get<QWidget>(nameTimes[0]), Qt::LeftButton);
+    }
+    QTest::mouseClick(cambio, Qt::LeftButton);
+    QVERIFY(!cambio->isEnabled());
+    const ButtonLook after = lookOf(cambio);
+    const QColor was(before.fill);
+    const QColor is(after.fill);
+    QVERIFY2(is.hsvSaturation() < was.hsvSaturation() * 2 / 3,
+             qPrintable(QStringLiteral("%1 -> %2").arg(was.name(), is.name())));
+    QVERIFY2(after.captionContrast < before.captionContrast * 2 / 3,
+             qPrintable(QStringLiteral("%1 -> %2")
+                            .arg(before.captionContrast)
+                            .arg(after.captionContrast)));
+    // Still a caption a child can make out.
+    QVERIFY2(after.captionContrast > 1.5, qPrintable(QString::number(after.captionContrast)));
+}
+
+// A found cell of the table is disabled so it cannot be pressed twice, but it is still part of
+// the table: it looks exactly as before.
+void TestLooks::tableCellKeepsItsLookWhenDisabled()
+{
+    TestEnvironment env;
+    env.useShippedLanguages();
+    Screen* s = openTestScreen(QStringLiteral("Form100Trova"));
+    auto* cell = s->get<ButtonControl>(u"Numero", 42);
+    const QImage before = cell->grab().toImage();
+    cell->setEnabled(false);
+    QCOMPARE(cell->grab().toImage(), before);
+}
+
+void TestLooks::rodsAndUnitsHaveAnOutline_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const char* screen : {"Form999x", "Form999y", "Form999z", "FormGraf1", "FormGraf",
+                               "FormGraf2", "FormGrafMeno1", "FormGrafMeno", "FormGrafMeno2"})
+        QTest::newRow(screen) << screen;
+}
+
+// Red rods and blue units on a red, orange or magenta background read only by their dark
+// outline.
+void TestLooks::rodsAndUnitsHaveAnOutline()
+{
+    QFETCH(QString, screen);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    appState().MaxNumber = 99;
+    Screen* s = openTestScreen(screen);
+    QStringList faint;
+    int shapes = 0;
+    for (QObject* control : s->controls()) {
+        auto* shape = qobject_cast<ShapeControl*>(control);
+        if (!shape || shape->shape() != ShapeControl::Shape::Rectangle)
+            continue;
+        ++shapes;
+        shape->show();
+        const QImage image = shape->grab().toImage();
+        const int w = image.width();
+        const int h = image.height();
+        // Each edge is dark along its length, the inside is the shape's own colour.
+        QList<QPoint> edges;
+        for (int i = 1; i < 8; ++i)
+            edges << QPoint(w * i / 8, 0) << QPoint(w * i / 8, h - 1) << QPoint(0, h * i / 8)
+                  << QPoint(w - 1, h * i / 8);
+        for (const QPoint edge : std::as_const(edges)) {
+            if (luminance(image.pixel(edge)) > 0.01)
+                faint << QStringLiteral("%1(%2) at %3,%4")
+                             .arg(shape->objectName())
+                             .arg(controlIndex(shape))
+                             .arg(edge.x())
+                             .arg(edge.y());
+        }
+        if (QColor(image.pixel(w / 4, h / 2)) != shape->fillColour())
+            faint << shape->objectName() + " is not filled";
+    }
+    QVERIFY(shapes >= 18);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(", ")));
+}
+
+void TestLooks::askedTickStandsOut_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QSize>("display");
+    QTest::newRow("tens fixed, 800 x 600") << "FormGradi20" << QSize(800, 600);
+    QTest::newRow("free start, 1920 x 1080") << "FormGradi20bis" << QSize(1920, 1080);
+}
+
+// The asked tick keeps the red of the labelled ticks, is wider than they are, and has an edge
+// that stands out at least 3 : 1 from the background, whatever colour the background takes.
+void TestLooks::askedTickStandsOut()
+{
+    QFETCH(QString, screen);
+    QFETCH(QSize, display);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    appState().MaxNumber = 99;
+    setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
+    Screen* s = openTestScreen(screen);
+    int asked = -1;
+    int labelled = -1;
+    for (int k = 0; k < 21; ++k) {
+        auto* tick = s->get<LineControl>(u"Line2", k);
+        const bool red = tick->colour() == QColor(0xFF0000);
+        const bool hasLabel = s->get<QWidget>(u"Label3", k)->isVisible();
+        if (red && !hasLabel)
+            asked = k;
+        if (red && hasLabel)
+            labelled = k;
+    }
+    QVERIFY(asked >= 0 && labelled >= 0);
+
+    QList<QColor> backgrounds{s->background()};
+    for (int k = 0; k < 18; ++k) {
+        env.random().push(drawFor(k, 18));
+        backgrounds << RandomBackColour();
+    }
+    // Across a tick, a little above the axis: the run of its red, and what borders it.
+    auto across = [s](int k) {
+        auto* tick = s->get<LineControl>(u"Line2", k);
+        const int x = qRound(tick->ends().x1 / kTwipsPerPixel);
+        const int y = qRound((tick->ends().y1 + tick->ends().y2) / 2 / kTwipsPerPixel);
+        return s->canvas()->grab(QRect(x - 30, y, 61, 1)).toImage();
+    };
+    auto redRun = [](const QImage& row) {
+        int run = 0;
+        for (int x = 0; x < row.width(); ++x)
+            run += QColor(row.pixel(x, 0)) == QColor(0xFF0000);
+        return run;
+    };
+    for (const QColor& background : backgrounds) {
+        s->setBackground(background);
+        const QImage askedRow = across(asked);
+        const int red = redRun(askedRow);
+        QVERIFY2(red > redRun(across(labelled)), qPrintable(background.name()));
+        // Beside the red, on both sides, an edge of at least one pixel that stands out.
+        int first = 0;
+        while (first < askedRow.width() && QColor(askedRow.pixel(first, 0)) != QColor(0xFF0000))
+            ++first;
+        const int last = first + red - 1;
+        QVERIFY(first > 1 && last < askedRow.width() - 2);
+        for (const int x : {first - 1, last + 1}) {
+            const double ratio = contrast(askedRow.pixel(x, 0), background.rgb());
+            QVERIFY2(ratio >= 3, qPrintable(QStringLiteral("%1: %2 beside the red, %3 : 1")
+                                                .arg(background.name(),
+                                                     QColor(askedRow.pixel(x, 0)).name())
+                                                .arg(ratio)));
+        }
+    }
 }
 
 QTEST_MAIN(TestLooks)

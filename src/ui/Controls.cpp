@@ -467,12 +467,14 @@ void ShapeControl::paintEvent(QPaintEvent*)
     painter.setPen(QPen(fill_.darker(170), 1));
     const bool across = width() >= height();
     const int length = across ? width() : height();
+    // Inside the border, which stays whole round the shape.
+    const int inset = border_ ? 1 : 0;
     for (int i = 1; i < divisions_; ++i) {
         const int at = length * i / divisions_;
         if (across)
-            painter.drawLine(at, 0, at, height() - 1);
+            painter.drawLine(at, inset, at, height() - 1 - inset);
         else
-            painter.drawLine(0, at, width() - 1, at);
+            painter.drawLine(inset, at, width() - 1 - inset, at);
     }
 }
 

@@ -42,8 +42,7 @@ constexpr RodsLayout drawingAt(double rodLeft, double unitLeft, double firstRow)
             .rodTop = firstRow,
             .unitLeft = unitLeft,
             .unitTop = firstRow,
-            .rowStep = 630,
-            .border = true};
+            .rowStep = 630};
 }
 
 constexpr ControlDesign button(const char* name, const char* caption, double top, int colour,
