@@ -348,8 +348,10 @@ void TestLooks::disabledColouredButtonLooksDisabled_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("clicks"); // what the child does before "Cambio"
-    QTest::newRow("addition") << "FormGraf2" << "BotUnita1*9,BotUnita2";
-    QTest::newRow("subtraction") << "FormGrafMeno2" << "BotDecine1";
+    QTest::newRow("addition") << "FormGraf2"
+                              << "BotUnita1*9,BotUnita2";
+    QTest::newRow("subtraction") << "FormGrafMeno2"
+                                 << "BotDecine1";
 }
 
 // After an exchange "Cambio" cannot be pressed again, and it must look so: paler and with a
@@ -376,10 +378,10 @@ void TestLooks::disabledColouredButtonLooksDisabled()
     const QColor is(after.fill);
     QVERIFY2(is.hsvSaturation() < was.hsvSaturation() * 2 / 3,
              qPrintable(QStringLiteral("%1 -> %2").arg(was.name(), is.name())));
-    QVERIFY2(after.captionContrast < before.captionContrast * 2 / 3,
-             qPrintable(QStringLiteral("%1 -> %2")
-                            .arg(before.captionContrast)
-                            .arg(after.captionContrast)));
+    QVERIFY2(
+        after.captionContrast < before.captionContrast * 2 / 3,
+        qPrintable(
+            QStringLiteral("%1 -> %2").arg(before.captionContrast).arg(after.captionContrast)));
     // Still a caption a child can make out.
     QVERIFY2(after.captionContrast > 1.5, qPrintable(QString::number(after.captionContrast)));
 }
@@ -508,10 +510,10 @@ void TestLooks::askedTickStandsOut()
         QVERIFY(first > 1 && last < askedRow.width() - 2);
         for (const int x : {first - 1, last + 1}) {
             const double ratio = contrast(askedRow.pixel(x, 0), background.rgb());
-            QVERIFY2(ratio >= 3, qPrintable(QStringLiteral("%1: %2 beside the red, %3 : 1")
-                                                .arg(background.name(),
-                                                     QColor(askedRow.pixel(x, 0)).name())
-                                                .arg(ratio)));
+            QVERIFY2(ratio >= 3,
+                     qPrintable(QStringLiteral("%1: %2 beside the red, %3 : 1")
+                                    .arg(background.name(), QColor(askedRow.pixel(x, 0)).name())
+                                    .arg(ratio)));
         }
     }
 }

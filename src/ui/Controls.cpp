@@ -52,6 +52,18 @@ QColor textColourOn(const QColor& background)
     return onWhite > onBlack ? QColor(Qt::white) : QColor(Qt::black);
 }
 
+// a and b mixed, with share parts of b.
+QColor mixed(const QColor& a, const QColor& b, double share)
+{
+    auto mix = [share](int x, int y) { return qRound(x + (y - x) * share); };
+    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+}
+
+// What a disabled flat button shows: its colour gone pale and greyish, its caption faint.
+constexpr double kFadedToGrey = 0.65;
+constexpr double kFadedCaption = 0.5;
+const QColor kFadeGrey(0xC0C0C0);
+
 } // namespace
 
 void setBackColour(QWidget* widget, const QColor& colour)
@@ -164,6 +176,12 @@ void ButtonControl::setBackColour(const QColor& colour)
     update();
 }
 
+void ButtonControl::setKeepsLookWhenDisabled(bool keeps)
+{
+    keepsLookWhenDisabled_ = keeps;
+    update();
+}
+
 QColor ButtonControl::backColour() const
 {
     return flatColour_.isValid() ? flatColour_ : palette().color(QPalette::Button);
@@ -258,11 +276,13 @@ QRect ButtonControl::captionPlace() const
 void ButtonControl::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    const bool faded = flatColour_.isValid() && !isEnabled() && !keepsLookWhenDisabled_;
+    const QColor fill = faded ? mixed(flatColour_, kFadeGrey, kFadedToGrey) : flatColour_;
     if (flatColour_.isValid()) {
         // The style would shade the colour into a gradient; a child should see the colour
         // itself.
-        painter.fillRect(rect(), isDown() ? flatColour_.darker(115) : flatColour_);
-        painter.setPen(QColor(0x606060));
+        painter.fillRect(rect(), isDown() ? fill.darker(115) : fill);
+        painter.setPen(QColor(faded ? 0xA0A0A0 : 0x606060));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     } else {
         QStyleOptionButton option;
@@ -282,8 +302,10 @@ void ButtonControl::paintEvent(QPaintEvent*)
     }
     // A flat cell's number stays dark when the cell is disabled, so a found cell still reads.
     QPalette colours = palette();
-    if (flatColour_.isValid())
-        colours.setColor(QPalette::ButtonText, textColourOn(flatColour_));
+    if (flatColour_.isValid()) {
+        const QColor text = textColourOn(fill);
+        colours.setColor(QPalette::ButtonText, faded ? mixed(text, fill, kFadedCaption) : text);
+    }
     style()->drawItemText(&painter, places.text, Qt::AlignCenter | Qt::TextWordWrap, colours,
                           isEnabled() || flatColour_.isValid(), text(), QPalette::ButtonText);
 }

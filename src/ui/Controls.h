@@ -48,6 +48,9 @@ public:
     // or white on a colour too dark for dark text to read (a blue button).
     void setBackColour(const QColor& colour);
     QColor backColour() const;
+    // A disabled flat button is drawn faded, colour and caption, so a child sees it cannot be
+    // pressed; a button that must keep its look while disabled (a found cell of a table) says so.
+    void setKeepsLookWhenDisabled(bool keeps);
     // The room the caption has: inside the button's edges, beside its picture. A caption
     // wider than that wraps onto more lines, as the screens were designed for. A caption that
     // cannot fit beside the picture gets the picture above it, or a smaller one beside it, or
@@ -72,6 +75,7 @@ private:
     QRect contentsArea() const;
     bool captionFits(const QRect& area) const;
     QColor flatColour_; // invalid: the style draws the button
+    bool keepsLookWhenDisabled_ = false;
     QPixmap picture_;
     QPixmap shownPicture_; // picture_ at the size it is drawn
     QPixmap greyPicture_;  // the same, greyed for a disabled button

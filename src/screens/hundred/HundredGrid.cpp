@@ -37,6 +37,8 @@ HundredGrid::HundredGrid(Screen& screen, const Design& design, std::function<voi
                           .place = place,
                           .handPointer = design.handPointer && k == 0}));
         button->setBackColour(cellColour(CellColour::Normal));
+        // A found cell is disabled but still part of the table: it keeps its colour.
+        button->setKeepsLookWhenDisabled(true);
         button->setFocusPolicy(Qt::NoFocus);
         if (keys)
             keys->add(button);
