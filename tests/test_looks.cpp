@@ -502,18 +502,23 @@ void TestLooks::askedTickStandsOut()
         const QImage askedRow = across(asked);
         const int red = redRun(askedRow);
         QVERIFY2(red > redRun(across(labelled)), qPrintable(background.name()));
-        // Beside the red, on both sides, an edge of at least one pixel that stands out.
+        // Beside the red, on both sides, an edge that stands out: one of the three pixels next
+        // to it, whatever the smoothing of the line's sides.
         int first = 0;
         while (first < askedRow.width() && QColor(askedRow.pixel(first, 0)) != QColor(0xFF0000))
             ++first;
         const int last = first + red - 1;
-        QVERIFY(first > 1 && last < askedRow.width() - 2);
-        for (const int x : {first - 1, last + 1}) {
-            const double ratio = contrast(askedRow.pixel(x, 0), background.rgb());
-            QVERIFY2(ratio >= 3,
-                     qPrintable(QStringLiteral("%1: %2 beside the red, %3 : 1")
-                                    .arg(background.name(), QColor(askedRow.pixel(x, 0)).name())
-                                    .arg(ratio)));
+        QVERIFY(first > 3 && last < askedRow.width() - 4);
+        for (const int side : {-1, 1}) {
+            double best = 1;
+            for (int step = 1; step <= 3; ++step) {
+                const int x = side < 0 ? first - step : last + step;
+                best = std::max(best, contrast(askedRow.pixel(x, 0), background.rgb()));
+            }
+            QVERIFY2(
+                best >= 3,
+                qPrintable(
+                    QStringLiteral("%1: %2 : 1 beside the red").arg(background.name()).arg(best)));
         }
     }
 }

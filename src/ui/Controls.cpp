@@ -64,6 +64,10 @@ constexpr double kFadedToGrey = 0.65;
 constexpr double kFadedCaption = 0.5;
 const QColor kFadeGrey(0xC0C0C0);
 
+// A line that stands out is this many times as wide, with an edge of this many pixels.
+constexpr int kStandingOutWidth = 2;
+constexpr int kStandingOutEdge = 2;
+
 } // namespace
 
 void setBackColour(QWidget* widget, const QColor& colour)
@@ -533,10 +537,23 @@ void LineControl::setColour(const QColor& colour)
     update();
 }
 
+void LineControl::setStandsOut(bool on)
+{
+    if (standsOut_ == on)
+        return;
+    standsOut_ = on;
+    place();
+}
+
+int LineControl::drawnWidth() const
+{
+    return standsOut_ ? kStandingOutWidth * lineWidth_ + 2 * kStandingOutEdge : lineWidth_;
+}
+
 void LineControl::place()
 {
     // The widget is the line's bounding box, widened by the pen so the ends are not cut.
-    const double pad = lineWidth_ * kTwipsPerPixel;
+    const double pad = drawnWidth() * kTwipsPerPixel;
     const double left = std::min(ends_.x1, ends_.x2) - pad;
     const double top = std::min(ends_.y1, ends_.y2) - pad;
     const double right = std::max(ends_.x1, ends_.x2) + pad;
@@ -549,10 +566,19 @@ void LineControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour_, lineWidth_, Qt::SolidLine, Qt::FlatCap));
     const QPointF origin = geometry().topLeft();
     auto toLocal = [&](double x, double y) {
         return QPointF(x / kTwipsPerPixel - origin.x(), y / kTwipsPerPixel - origin.y());
     };
-    painter.drawLine(toLocal(ends_.x1, ends_.y1), toLocal(ends_.x2, ends_.y2));
+    const QLineF line(toLocal(ends_.x1, ends_.y1), toLocal(ends_.x2, ends_.y2));
+    if (standsOut_) {
+        const QColor beneath =
+            parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Qt::white;
+        painter.setPen(QPen(textColourOn(beneath), drawnWidth(), Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(line);
+        painter.setPen(QPen(colour_, kStandingOutWidth * lineWidth_, Qt::SolidLine, Qt::FlatCap));
+    } else {
+        painter.setPen(QPen(colour_, lineWidth_, Qt::SolidLine, Qt::FlatCap));
+    }
+    painter.drawLine(line);
 }

@@ -178,14 +178,20 @@ public:
     void setLineWidth(int pixels);
     void setColour(const QColor& colour);
     QColor colour() const { return colour_; }
+    // A line that must not be missed (the tick asked): wider, and edged in black or white,
+    // whichever stands out more on the background beneath it.
+    void setStandsOut(bool on);
+    bool standsOut() const { return standsOut_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void place();
+    int drawnWidth() const;
     Ends ends_;
     int lineWidth_ = 1;
+    bool standsOut_ = false;
     QColor colour_ = Qt::black;
 };
 
