@@ -11,6 +11,7 @@
 #include "app/SubMenu.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
+#include "ui/TextSize.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -77,6 +78,7 @@ TestEnvironment::TestEnvironment()
     quietOffscreenWarnings();
     resetAppState();
     setBoxButtonTexts({});
+    setLargeText(false);
     auto dialogs = std::make_unique<RecordingDialogs>();
     auto sound = std::make_unique<RecordingSound>();
     auto random = std::make_unique<ScriptedRandom>();
@@ -101,6 +103,7 @@ TestEnvironment::~TestEnvironment()
     setPauseScale(1.0);
     resetAppState();
     setBoxButtonTexts({});
+    setLargeText(false);
     setProgramFolder({});
     setProgramFolderWritable(std::nullopt);
     setDialogs(std::move(savedDialogs_));

@@ -12,10 +12,13 @@
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
+#include "ui/TextSize.h"
 #include "ui/Twips.h"
+#include "ui/clsResize.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -62,25 +65,84 @@ QString textOf(QWidget* control)
     return {};
 }
 
-// A screen on the smallest display, in one of the shipped languages, as a child meets it:
-// with the buttons' pictures, which take room from their captions.
-Screen* openAtTheSmallestDisplay(TestEnvironment& env, const QString& screen,
-                                 const QString& language)
+// The shipped file in the program folder; a link is as good as a copy for reading, and makes
+// the hundreds of screens opened here cheap.
+void linkShipped(TestEnvironment& env, const QString& name)
+{
+    QFile::link(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR "/") + name, env.folder() + '/' + name);
+}
+
+// A screen on a display of the given size, in one of the shipped languages, as a child meets
+// it: with the buttons' pictures, which take room from their captions.
+Screen* openOnDisplay(TestEnvironment& env, const QString& screen, const QString& language,
+                      QSize display = QSize(800, 600))
 {
     for (const QString& name : shippedLanguageNames())
-        env.copyShipped(name + ".lng");
+        linkShipped(env, name + ".lng");
     QDir(env.folder()).mkdir(QStringLiteral("pictures"));
     for (const QString& picture :
          QDir(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR "/pictures")).entryList(QDir::Files))
-        env.copyShipped("pictures/" + picture);
+        linkShipped(env, "pictures/" + picture);
     env.writeFile("LangSetting.ini", "[Language]\r\nCurrentLanguage=" + language.toUtf8() + "\r\n");
-    setDisplaySizeTwips(QSizeF(800, 600) * kTwipsPerPixel);
+    setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
     AppState& state = appState();
     state.MaxNumber = 99;
     state.ExerciseMode = QStringLiteral("1");
     languageState().CurrentLanguage = language;
     followCurrentLanguage();
     return openTestScreen(screen);
+}
+
+// The captions of the screen's visible controls that do not fit their room, and the buttons
+// whose picture and caption do not stand apart inside them.
+QStringList cutCaptions(Screen* opened)
+{
+    QStringList cut;
+    for (QObject* control : opened->controls()) {
+        auto* widget = qobject_cast<QWidget*>(control);
+        if (!widget || !widget->isVisibleTo(opened))
+            continue;
+        const QString text = textOf(widget);
+        const std::optional<CaptionRoom> room = roomOf(widget);
+        if (text.isEmpty() || !room)
+            continue;
+        if (auto* button = qobject_cast<ButtonControl*>(widget)) {
+            const QRect picture = button->pictureArea();
+            const QRect caption = button->captionPlace();
+            if (!button->rect().contains(caption) ||
+                (!picture.isEmpty() &&
+                 (!button->rect().contains(picture) || picture.intersects(caption))))
+                cut << QStringLiteral("%1 \"%2\": the picture or the caption leaves the button, "
+                                      "or the picture covers the caption")
+                           .arg(widget->objectName(), text);
+        }
+        const QRect needed = widget->fontMetrics().boundingRect(room->area, room->flags, text);
+        if (needed.width() > room->area.width() || needed.height() > room->area.height())
+            cut << QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+                       .arg(widget->objectName(), text)
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(room->area.width())
+                       .arg(room->area.height());
+    }
+    return cut;
+}
+
+// The menu bar's entries that do not fit: they go behind the bar's extension button, where a
+// child never finds them.
+QStringList hiddenMenuEntries(Screen* opened)
+{
+    auto* bar = qobject_cast<QMenuBar*>(opened->menuWidget());
+    if (!bar)
+        return {}; // a screen without menus
+    QStringList hidden;
+    for (QAction* entry : bar->actions()) {
+        const QRect place = bar->actionGeometry(entry);
+        if (entry->isVisible() && (place.isEmpty() || !bar->rect().contains(place)))
+            hidden
+                << QStringLiteral("\"%1\" (bar %2 px wide)").arg(entry->text()).arg(bar->width());
+    }
+    return hidden;
 }
 
 // WCAG relative luminance and contrast ratio.
@@ -149,6 +211,8 @@ private Q_SLOTS:
     void captionsFitAtTheSmallestDisplay();
     void menuBarEntriesFitAtTheSmallestDisplay_data();
     void menuBarEntriesFitAtTheSmallestDisplay();
+    void captionsFitWithLargeText_data();
+    void captionsFitWithLargeText();
     void buttonPictureGivesWayToItsCaption_data();
     void buttonPictureGivesWayToItsCaption();
     void picturesKeepTheirShape_data();
@@ -173,36 +237,9 @@ void TestLooks::captionsFitAtTheSmallestDisplay()
     QFETCH(QString, screen);
     QFETCH(QString, language);
     TestEnvironment env;
-    Screen* opened = openAtTheSmallestDisplay(env, screen, language);
+    Screen* opened = openOnDisplay(env, screen, language);
     QVERIFY(opened);
-    QStringList cut;
-    for (QObject* control : opened->controls()) {
-        auto* widget = qobject_cast<QWidget*>(control);
-        if (!widget || !widget->isVisibleTo(opened))
-            continue;
-        const QString text = textOf(widget);
-        const std::optional<CaptionRoom> room = roomOf(widget);
-        if (text.isEmpty() || !room)
-            continue;
-        if (auto* button = qobject_cast<ButtonControl*>(widget)) {
-            const QRect picture = button->pictureArea();
-            const QRect caption = button->captionPlace();
-            if (!button->rect().contains(caption) ||
-                (!picture.isEmpty() &&
-                 (!button->rect().contains(picture) || picture.intersects(caption))))
-                cut << QStringLiteral("%1 \"%2\": the picture or the caption leaves the button, "
-                                      "or the picture covers the caption")
-                           .arg(widget->objectName(), text);
-        }
-        const QRect needed = widget->fontMetrics().boundingRect(room->area, room->flags, text);
-        if (needed.width() > room->area.width() || needed.height() > room->area.height())
-            cut << QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
-                       .arg(widget->objectName(), text)
-                       .arg(needed.width())
-                       .arg(needed.height())
-                       .arg(room->area.width())
-                       .arg(room->area.height());
-    }
+    const QStringList cut = cutCaptions(opened);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }
 
@@ -217,20 +254,46 @@ void TestLooks::menuBarEntriesFitAtTheSmallestDisplay()
     QFETCH(QString, screen);
     QFETCH(QString, language);
     TestEnvironment env;
-    Screen* opened = openAtTheSmallestDisplay(env, screen, language);
+    Screen* opened = openOnDisplay(env, screen, language);
     QVERIFY(opened);
-    auto* bar = qobject_cast<QMenuBar*>(opened->menuWidget());
-    QVERIFY(bar);
-    // An entry that does not fit goes behind the bar's extension button, where a child never
-    // finds it.
-    QStringList hidden;
-    for (QAction* entry : bar->actions()) {
-        const QRect place = bar->actionGeometry(entry);
-        if (entry->isVisible() && (place.isEmpty() || !bar->rect().contains(place)))
-            hidden << QStringLiteral("\"%1\"").arg(entry->text());
+    QVERIFY(qobject_cast<QMenuBar*>(opened->menuWidget()));
+    const QStringList hidden = hiddenMenuEntries(opened);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(", ")));
+}
+
+void TestLooks::captionsFitWithLargeText_data()
+{
+    captionsFitAtTheSmallestDisplay_data();
+}
+
+// With large text on, the type grows with the display and every caption and menu entry still
+// fits: the screen opens on the first display and is then moved to the others, as a resize does.
+void TestLooks::captionsFitWithLargeText()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, language);
+    TestEnvironment env;
+    setLargeText(true);
+    const QList<QSize> displays{{1024, 768}, {1366, 768}, {1920, 1080}, {2560, 1440}};
+    Screen* opened = openOnDisplay(env, screen, language, displays.front());
+    QVERIFY(opened);
+    QStringList cut;
+    for (const QSize display : displays) {
+        setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
+        opened->fillDisplay();
+        QCoreApplication::processEvents();
+        // The window's share of the one it has on 800 x 600, a frame (a title bar) left out.
+        const QSize frame = opened->frameGeometry().size() - opened->geometry().size();
+        const QSizeF window = QSizeF(display - frame);
+        const QSizeF smallest = QSizeF(QSize(800, 600) - frame);
+        const double expected =
+            std::min(window.width() / smallest.width(), window.height() / smallest.height());
+        QCOMPARE(appState().Fitter->appliedTextScale(), expected);
+        const QString where = QStringLiteral("%1x%2: ").arg(display.width()).arg(display.height());
+        for (const QString& one : cutCaptions(opened) + hiddenMenuEntries(opened))
+            cut << where + one;
     }
-    QVERIFY2(hidden.isEmpty(),
-             qPrintable(QStringLiteral("%1 px wide: %2").arg(bar->width()).arg(hidden.join(", "))));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }
 
 void TestLooks::buttonPictureGivesWayToItsCaption_data()

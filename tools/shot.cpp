@@ -1,5 +1,6 @@
 // Saves a picture of one screen as a child would see it, for looking at layouts by hand:
-//   quorbella_shot SCREEN WIDTHxHEIGHT LANGUAGE OUT.png [MODE] [MENU-ENTRY | +ACTIONS]
+//   quorbella_shot [--large-text] SCREEN WIDTHxHEIGHT LANGUAGE OUT.png [MODE]
+//                  [MENU-ENTRY | +ACTIONS]
 // The screen opens on a display of the given size in the given language file of the build
 // folder; MODE is stored in ExerciseMode first; MENU-ENTRY is triggered before the picture
 // (the box it opens is pictured instead, and answered No). ACTIONS, after a "+", are done
@@ -7,6 +8,7 @@
 // "Name*4" clicks it four times, "Name=text" puts the text in a text box; "Tab", "Space",
 // "Enter", "Left", "Right", "Up" and "Down" press that key (also "Tab*4"), where the keyboard
 // focus is; the name of a menu entry chooses it. Animations run without their pauses.
+// --large-text shows the screen with the large-text choice on.
 
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
@@ -16,6 +18,7 @@
 #include "lang/ProgramFolder.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
+#include "ui/TextSize.h"
 #include "ui/Twips.h"
 
 #include <QAction>
@@ -104,6 +107,11 @@ bool act(Screen* screen, const QString& actions)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const bool large = argc > 1 && QByteArray(argv[1]) == "--large-text";
+    if (large) {
+        --argc;
+        ++argv;
+    }
     if (argc < 5) {
         std::fprintf(stderr, "usage: %s SCREEN WxH LANGUAGE OUT.png [MODE] [MENU-ENTRY]\n",
                      argv[0]);
@@ -134,6 +142,8 @@ int main(int argc, char* argv[])
     state.SoundsOn = kFalse;
     state.ExerciseMode = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QStringLiteral("1");
     followCurrentLanguage();
+    state.LargeText = large;
+    setLargeText(large);
     Screen* screen = openScreen(name);
     if (!screen)
         return 1;

@@ -10,6 +10,8 @@
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/TextSize.h"
+#include "ui/clsResize.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -82,6 +84,7 @@ void readMenuChoices()
     for (const MenuChoice& choice : menuChoices())
         appState().*choice.field =
             readChoiceSetting(QString::fromLatin1(choice.settingKey)).value_or(false);
+    setLargeText(appState().LargeText);
 }
 
 void activateMenuScreen(Screen* menu)
@@ -115,6 +118,12 @@ FormMenu::FormMenu() : Screen(QStringLiteral("FormMenu"), 8940, 6195)
         connect(get<QCheckBox>(QString::fromLatin1(choice.box)), &QCheckBox::clicked, this,
                 [this, &choice](bool ticked) { choose(choice, ticked); });
     }
+    // The type of this screen grows or shrinks at once, not only at the next screen.
+    connect(this, &FormMenu::choiceChanged, this, [] {
+        setLargeText(appState().LargeText);
+        if (clsResize* fitter = appState().Fitter.get())
+            fitter->ResizeControls();
+    });
 }
 
 void FormMenu::beforeTranslation()

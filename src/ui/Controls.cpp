@@ -123,6 +123,14 @@ void LabelControl::fitToText()
     setTwipsGeometry(this, rect);
 }
 
+void LabelControl::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    // Larger type takes more room.
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+}
+
 void LabelControl::setMarked(bool on)
 {
     if (marked_ == on)

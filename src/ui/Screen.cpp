@@ -4,6 +4,7 @@
 #include "ui/Controls.h"
 #include "ui/FocusMark.h"
 #include "ui/Keyboard.h"
+#include "ui/TextSize.h"
 #include "ui/WindowMode.h"
 
 #include <QCheckBox>
@@ -183,12 +184,9 @@ QWidget* Screen::build(const ControlDesign& row)
     }
     QWidget* widget = makeWidget(row, parent);
     widget->setFont(fontOf(row.font));
-    if (row.kind == ControlKind::Option) {
-        // A dot as large as the digits beside it, so a child can see and hit it.
-        const int side = widget->fontMetrics().height() * 3 / 4;
-        widget->setStyleSheet(
-            QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(side));
-    }
+    // A dot or tick box as large as the text beside it, so a child can see and hit it.
+    if (row.kind == ControlKind::Option || row.kind == ControlKind::CheckBox)
+        useTextSizedIndicator(widget);
     if (row.colour >= 0)
         applyColour(widget, static_cast<QRgb>(row.colour));
     setTwipsGeometry(widget, row.place);
