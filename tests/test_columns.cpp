@@ -876,6 +876,8 @@ void TestColumns::nextQuestion()
         moveTile(s);
     typeAnswer(box(s, "Edar"), addition ? "8" : "0");
     QCOMPARE(rightCount(), 1);
+    // Solved: the step text no longer asks for the tens but points to "avanti".
+    QCOMPARE(step(s), text("0074"));
 
     pushDraws(env.random(), next);
     clickButton(s, u"BottoneAvanti");
@@ -900,14 +902,14 @@ void TestColumns::instructionsFit_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("keys");
-    const QStringList additions = {"0008", "0009", "0010", "0011", "0013", "0063"};
+    const QStringList additions = {"0008", "0009", "0010", "0011", "0013", "0063", "0074"};
     const QList<std::pair<const char*, QStringList>> screens = {
         {"FormCol1", additions},
         {"FormCol2", additions},
         {"FormCol3", additions},
-        {"Form23", {"0046", "0047", "0048", "0049"}},
-        {"Form24", {"0055", "0057", "0058", "0059", "0060", "0061"}},
-        {"Form24a", {"0049", "0051", "0052", "0053", "0054"}},
+        {"Form23", {"0046", "0047", "0048", "0049", "0074"}},
+        {"Form24", {"0055", "0057", "0058", "0059", "0060", "0061", "0074"}},
+        {"Form24a", {"0049", "0051", "0052", "0053", "0054", "0074"}},
     };
     for (const QString& language : shippedLanguageNames()) {
         for (const auto& [screen, keys] : screens)

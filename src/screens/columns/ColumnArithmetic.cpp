@@ -14,6 +14,9 @@
 
 namespace {
 
+// The text of Label3 once the question is solved, the same on every column screen.
+constexpr const char* kSolvedKey = "0074";
+
 using enum ColumnOperation;
 
 constexpr double kTileWidth = 375;
@@ -387,6 +390,8 @@ void ColumnArithmetic::tensTyped()
     setCaption(row_.back(), SpacedNumeral(10 * Question.TensAnswer + Question.UnitsAnswer));
     // The focus stays where it is: no step of a right answer moves it.
     AcceptAnswer();
+    // The last step's text would still ask for the tens: the child is told to go on.
+    showStep(kSolvedKey);
 }
 
 FormCol1::FormCol1(const FrameVariant& variant) : ColumnArithmetic(variant, kFormCol1) {}
