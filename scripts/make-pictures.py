@@ -158,15 +158,19 @@ def picture_cambio(s):
                                                                   ORANGE, s)
 
 
+# As large as a picture is ever drawn, on a 4K display or at scale factor 2, so the program
+# only ever makes them smaller, which keeps their edges sharp.
+SIDE = 512
+
 PICTURES = {
-    "si.png": (128, picture_si),
-    "no.png": (128, picture_no),
-    "avanti.png": (64, picture_avanti),
-    "avvio.png": (64, picture_avvio),
-    "esci.png": (64, picture_esci),
-    "ricomincia.png": (64, picture_ricomincia),
-    "conferma.png": (64, picture_conferma),
-    "cambio.png": (64, picture_cambio),
+    "si.png": picture_si,
+    "no.png": picture_no,
+    "avanti.png": picture_avanti,
+    "avvio.png": picture_avvio,
+    "esci.png": picture_esci,
+    "ricomincia.png": picture_ricomincia,
+    "conferma.png": picture_conferma,
+    "cambio.png": picture_cambio,
 }
 
 
@@ -186,8 +190,9 @@ def render(path, size, commands):
 
 def main():
     OUT_DIR.mkdir(parents=True, exist_ok=True)
-    for name, (size, draw) in PICTURES.items():
+    for name, draw in PICTURES.items():
         path = OUT_DIR / name
+        size = SIDE
         render(path, size, draw(size * SUPERSAMPLE))
         print(f"{path}: {size}x{size}, {path.stat().st_size} bytes")
 

@@ -24,6 +24,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -217,6 +218,7 @@ private Q_SLOTS:
     void buttonPictureGivesWayToItsCaption();
     void picturesKeepTheirShape_data();
     void picturesKeepTheirShape();
+    void picturesAreNeverEnlarged();
     void lockedAnswerStaysReadable();
     void disabledColouredButtonLooksDisabled_data();
     void disabledColouredButtonLooksDisabled();
@@ -377,6 +379,44 @@ void TestLooks::picturesKeepTheirShape()
     QCOMPARE(shown.width(), std::min(icon->width(), icon->height()));
     QVERIFY(qAbs(shown.center().x() - icon->rect().center().x()) <= 1);
     QVERIFY(qAbs(shown.center().y() - icon->rect().center().y()) <= 1);
+}
+
+// The pictures' files are larger than any picture is drawn, on a 4K display or at scale factor
+// 2 on a smaller one, so they are only ever made smaller and keep sharp edges.
+void TestLooks::picturesAreNeverEnlarged()
+{
+    // Every picture is drawn from one of these files: none may be drawn larger than the smallest.
+    int smallest = std::numeric_limits<int>::max();
+    const QDir pictures(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR "/pictures"));
+    for (const QString& file : pictures.entryList(QDir::Files)) {
+        const QSize size = QImage(pictures.filePath(file)).size();
+        smallest = std::min({smallest, size.width(), size.height()});
+    }
+    QStringList enlarged;
+    int drawn = 0;
+    openTestScreen(QStringLiteral("FormAvvio")); // registers the screens
+    closeAllScreens();
+    for (const QString& screen : everyScreenName()) {
+        TestEnvironment env;
+        setLargeText(true);
+        Screen* opened = openOnDisplay(env, screen, QStringLiteral("Italian"), QSize(3840, 2160));
+        QVERIFY(opened);
+        for (QObject* control : opened->controls()) {
+            QRect shown;
+            if (auto* button = qobject_cast<ButtonControl*>(control))
+                shown = button->pictureArea();
+            else if (auto* image = qobject_cast<ImageControl*>(control))
+                shown = image->pictureArea();
+            ++drawn;
+            if (std::max(shown.width(), shown.height()) > smallest)
+                enlarged << QStringLiteral("%1 %2: %3 px")
+                                .arg(screen, control->objectName())
+                                .arg(std::max(shown.width(), shown.height()));
+        }
+        closeAllScreens();
+    }
+    QVERIFY(drawn > 100);
+    QVERIFY2(enlarged.isEmpty(), qPrintable(enlarged.join(", ")));
 }
 
 void TestLooks::lockedAnswerStaysReadable()

@@ -20,6 +20,16 @@ constexpr int kSmallestPicture = 16;
 // Room left free on each side of a caption, so it does not touch the button's edges.
 constexpr int kCaptionMargin = 2;
 
+// A picture made smaller to the size it is drawn at, in the display's own pixels: the files are
+// larger than any picture is drawn, so they are never enlarged and their edges stay sharp.
+QPixmap shrunk(const QPixmap& picture, QSize shown, qreal pixelRatio)
+{
+    QPixmap scaled =
+        picture.scaled(shown * pixelRatio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(pixelRatio);
+    return scaled;
+}
+
 // A disabled button's picture: its own shapes in pale grey, so it plainly cannot be pressed.
 QPixmap greyed(const QPixmap& pixmap)
 {
@@ -31,7 +41,9 @@ QPixmap greyed(const QPixmap& pixmap)
             line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 2);
         }
     }
-    return QPixmap::fromImage(image);
+    QPixmap grey = QPixmap::fromImage(image);
+    grey.setDevicePixelRatio(pixmap.devicePixelRatio());
+    return grey;
 }
 
 double luminance(const QColor& colour)
@@ -178,6 +190,7 @@ void ButtonControl::setCaption(const QString& text)
 void ButtonControl::setPicture(const QString& fileName)
 {
     picture_ = picture(fileName);
+    shownPicture_ = {};
     update();
 }
 
@@ -305,9 +318,8 @@ void ButtonControl::paintEvent(QPaintEvent*)
     }
     const Layout places = layout();
     if (!places.picture.isEmpty()) {
-        if (shownPicture_.size() != places.picture.size()) {
-            shownPicture_ = picture_.scaled(places.picture.size(), Qt::KeepAspectRatio,
-                                            Qt::SmoothTransformation);
+        if (shownPicture_.size() != places.picture.size() * devicePixelRatioF()) {
+            shownPicture_ = shrunk(picture_, places.picture.size(), devicePixelRatioF());
             greyPicture_ = greyed(shownPicture_);
         }
         painter.drawPixmap(places.picture.topLeft(), isEnabled() ? shownPicture_ : greyPicture_);
@@ -438,6 +450,7 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
 void ImageControl::setPicture(const QString& fileName)
 {
     picture_ = picture(fileName);
+    shown_ = {};
     update();
 }
 
@@ -453,9 +466,10 @@ void ImageControl::paintEvent(QPaintEvent*)
 {
     if (picture_.isNull())
         return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(pictureArea(), picture_);
+    const QRect area = pictureArea();
+    if (shown_.size() != area.size() * devicePixelRatioF())
+        shown_ = shrunk(picture_, area.size(), devicePixelRatioF());
+    QPainter(this).drawPixmap(area.topLeft(), shown_);
 }
 
 ShapeControl::ShapeControl(Shape shape, QWidget* parent) : QWidget(parent), shape_(shape) {}

@@ -135,6 +135,7 @@ protected:
 
 private:
     QPixmap picture_;
+    QPixmap shown_; // picture_ at the size it is drawn
 };
 
 // A filled rectangle or circle (a rod, a unit, a bead), with or without a thin dark border. It
