@@ -158,9 +158,11 @@ def picture_cambio(s):
                                                                   ORANGE, s)
 
 
-# As large as a picture is ever drawn, on a 4K display or at scale factor 2, so the program
-# only ever makes them smaller, which keeps their edges sharp.
-SIDE = 512
+# Each picture twice: in pictures/ as large as it is drawn on displays up to 1920 x 1080, and in
+# pictures/large/ as large as it is ever drawn, on a 4K display or at scale factor 2. The
+# program only ever makes them smaller, which keeps their edges sharp, and reads the large
+# file only where it is needed, since it takes longer to read.
+SIDES = {"": 192, "large/": 512}
 
 PICTURES = {
     "si.png": picture_si,
@@ -189,12 +191,12 @@ def render(path, size, commands):
 
 
 def main():
-    OUT_DIR.mkdir(parents=True, exist_ok=True)
-    for name, draw in PICTURES.items():
-        path = OUT_DIR / name
-        size = SIDE
-        render(path, size, draw(size * SUPERSAMPLE))
-        print(f"{path}: {size}x{size}, {path.stat().st_size} bytes")
+    for folder, size in SIDES.items():
+        (OUT_DIR / folder).mkdir(parents=True, exist_ok=True)
+        for name, draw in PICTURES.items():
+            path = OUT_DIR / folder / name
+            render(path, size, draw(size * SUPERSAMPLE))
+            print(f"{path}: {size}x{size}, {path.stat().st_size} bytes")
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@
 #include "frame/Feedback.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
+#include "ui/Pictures.h"
 #include "ui/Screen.h"
 #include "ui/TextSize.h"
 #include "ui/Twips.h"
@@ -84,6 +85,7 @@ Screen* openOnDisplay(TestEnvironment& env, const QString& screen, const QString
     for (const QString& picture :
          QDir(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR "/pictures")).entryList(QDir::Files))
         linkShipped(env, "pictures/" + picture);
+    linkShipped(env, QStringLiteral("pictures/large"));
     env.writeFile("LangSetting.ini", "[Language]\r\nCurrentLanguage=" + language.toUtf8() + "\r\n");
     setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
     AppState& state = appState();
@@ -381,21 +383,30 @@ void TestLooks::picturesKeepTheirShape()
     QVERIFY(qAbs(shown.center().y() - icon->rect().center().y()) <= 1);
 }
 
-// The pictures' files are larger than any picture is drawn, on a 4K display or at scale factor
-// 2 on a smaller one, so they are only ever made smaller and keep sharp edges.
+// The pictures' large files are larger than any picture is drawn, on a 4K display or at scale
+// factor 2 on a smaller one, so they are only ever made smaller and keep sharp edges.
 void TestLooks::picturesAreNeverEnlarged()
 {
-    // Every picture is drawn from one of these files: none may be drawn larger than the smallest.
+    // Every picture is drawn from one of these files at most: none may be drawn larger than the
+    // smallest.
     int smallest = std::numeric_limits<int>::max();
-    const QDir pictures(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR "/pictures"));
+    const QDir pictures(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR "/pictures/large"));
     for (const QString& file : pictures.entryList(QDir::Files)) {
         const QSize size = QImage(pictures.filePath(file)).size();
         smallest = std::min({smallest, size.width(), size.height()});
     }
     QStringList enlarged;
     int drawn = 0;
-    openTestScreen(QStringLiteral("FormAvvio")); // registers the screens
-    closeAllScreens();
+    {
+        // The usual file where it is large enough, the large one where it is not.
+        TestEnvironment env;
+        QVERIFY(openOnDisplay(env, QStringLiteral("FormAvvio"), QStringLiteral("Italian")));
+        const QSize usual =
+            QImage(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR "/pictures/si.png")).size();
+        QCOMPARE(pictureFor(QStringLiteral("si.png"), usual).size(), usual);
+        QCOMPARE(pictureFor(QStringLiteral("si.png"), usual + QSize(1, 1)).width(), smallest);
+        closeAllScreens();
+    }
     for (const QString& screen : everyScreenName()) {
         TestEnvironment env;
         setLargeText(true);

@@ -22,10 +22,11 @@ constexpr int kCaptionMargin = 2;
 
 // A picture made smaller to the size it is drawn at, in the display's own pixels: the files are
 // larger than any picture is drawn, so they are never enlarged and their edges stay sharp.
-QPixmap shrunk(const QPixmap& picture, QSize shown, qreal pixelRatio)
+QPixmap shrunk(const QString& fileName, QSize shown, qreal pixelRatio)
 {
+    const QSize device = shown * pixelRatio;
     QPixmap scaled =
-        picture.scaled(shown * pixelRatio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        pictureFor(fileName, device).scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(pixelRatio);
     return scaled;
 }
@@ -189,6 +190,7 @@ void ButtonControl::setCaption(const QString& text)
 
 void ButtonControl::setPicture(const QString& fileName)
 {
+    pictureFile_ = fileName;
     picture_ = picture(fileName);
     shownPicture_ = {};
     update();
@@ -319,7 +321,7 @@ void ButtonControl::paintEvent(QPaintEvent*)
     const Layout places = layout();
     if (!places.picture.isEmpty()) {
         if (shownPicture_.size() != places.picture.size() * devicePixelRatioF()) {
-            shownPicture_ = shrunk(picture_, places.picture.size(), devicePixelRatioF());
+            shownPicture_ = shrunk(pictureFile_, places.picture.size(), devicePixelRatioF());
             greyPicture_ = greyed(shownPicture_);
         }
         painter.drawPixmap(places.picture.topLeft(), isEnabled() ? shownPicture_ : greyPicture_);
@@ -449,6 +451,7 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
 
 void ImageControl::setPicture(const QString& fileName)
 {
+    pictureFile_ = fileName;
     picture_ = picture(fileName);
     shown_ = {};
     update();
@@ -468,7 +471,7 @@ void ImageControl::paintEvent(QPaintEvent*)
         return;
     const QRect area = pictureArea();
     if (shown_.size() != area.size() * devicePixelRatioF())
-        shown_ = shrunk(picture_, area.size(), devicePixelRatioF());
+        shown_ = shrunk(pictureFile_, area.size(), devicePixelRatioF());
     QPainter(this).drawPixmap(area.topLeft(), shown_);
 }
 

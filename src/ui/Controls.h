@@ -77,8 +77,9 @@ private:
     bool captionFits(const QRect& area) const;
     QColor flatColour_; // invalid: the style draws the button
     bool keepsLookWhenDisabled_ = false;
+    QString pictureFile_;
     QPixmap picture_;
-    QPixmap shownPicture_; // picture_ at the size it is drawn
+    QPixmap shownPicture_; // the picture at the size it is drawn
     QPixmap greyPicture_;  // the same, greyed for a disabled button
 };
 
@@ -134,8 +135,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString pictureFile_;
     QPixmap picture_;
-    QPixmap shown_; // picture_ at the size it is drawn
+    QPixmap shown_; // the picture at the size it is drawn
 };
 
 // A filled rectangle or circle (a rod, a unit, a bead), with or without a thin dark border. It
