@@ -78,7 +78,7 @@ constexpr double kFadedCaption = 0.5;
 const QColor kFadeGrey(0xC0C0C0);
 
 // A line that stands out is this many times as wide, with an edge of this many pixels.
-constexpr int kStandingOutWidth = 2;
+constexpr int kStandingOutWidth = 3;
 constexpr int kStandingOutEdge = 2;
 
 } // namespace
