@@ -96,6 +96,14 @@ Screen* openOnDisplay(TestEnvironment& env, const QString& screen, const QString
     return openTestScreen(screen);
 }
 
+// The screen of the current row of a screen-in-language table, opened on the display.
+Screen* openRowScreen(TestEnvironment& env, QSize display = QSize(800, 600))
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, language);
+    return openOnDisplay(env, screen, language, display);
+}
+
 // The captions of the screen's visible controls that do not fit their room, and the buttons
 // whose picture and caption do not stand apart inside them.
 QStringList cutCaptions(Screen* opened)
@@ -238,10 +246,8 @@ void TestLooks::captionsFitAtTheSmallestDisplay_data()
 
 void TestLooks::captionsFitAtTheSmallestDisplay()
 {
-    QFETCH(QString, screen);
-    QFETCH(QString, language);
     TestEnvironment env;
-    Screen* opened = openOnDisplay(env, screen, language);
+    Screen* opened = openRowScreen(env);
     QVERIFY(opened);
     const QStringList cut = cutCaptions(opened);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
@@ -255,10 +261,8 @@ void TestLooks::menuBarEntriesFitAtTheSmallestDisplay_data()
 
 void TestLooks::menuBarEntriesFitAtTheSmallestDisplay()
 {
-    QFETCH(QString, screen);
-    QFETCH(QString, language);
     TestEnvironment env;
-    Screen* opened = openOnDisplay(env, screen, language);
+    Screen* opened = openRowScreen(env);
     QVERIFY(opened);
     QVERIFY(qobject_cast<QMenuBar*>(opened->menuWidget()));
     const QStringList hidden = hiddenMenuEntries(opened);
@@ -274,12 +278,10 @@ void TestLooks::captionsFitWithLargeText_data()
 // fits: the screen opens on the first display and is then moved to the others, as a resize does.
 void TestLooks::captionsFitWithLargeText()
 {
-    QFETCH(QString, screen);
-    QFETCH(QString, language);
     TestEnvironment env;
     setLargeText(true);
     const QList<QSize> displays{{1024, 768}, {1366, 768}, {1920, 1080}, {2560, 1440}};
-    Screen* opened = openOnDisplay(env, screen, language, displays.front());
+    Screen* opened = openRowScreen(env, displays.front());
     QVERIFY(opened);
     QStringList cut;
     for (const QSize display : displays) {
