@@ -25,13 +25,13 @@
 
 namespace {
 
-// A lock file as QLockFile writes it, for a process other than this one.
-void writeLockFile(const QString& path, qint64 pid, const QByteArray& appName)
+// A lock file as QLockFile writes it, for a process other than this one, on a host.
+void writeLockFile(const QString& path, qint64 pid, const QByteArray& appName,
+                   const QByteArray& host)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::number(pid) + '\n' + appName + '\n' +
-               QSysInfo::machineHostName().toUtf8() + '\n');
+    file.write(QByteArray::number(pid) + '\n' + appName + '\n' + host + '\n');
 }
 
 QString englishText(const QString& section, const QString& key)
@@ -124,16 +124,25 @@ void TestStartup::secondLockRefused()
 void TestStartup::lockOfAnotherProcess_data()
 {
     QTest::addColumn<bool>("processRunning");
+    QTest::addColumn<QByteArray>("host"); // empty: this machine
+    QTest::addColumn<int>("ageHours");
     QTest::addColumn<bool>("takenOver");
 
-    QTest::newRow("left by a process that ended") << false << true;
+    QTest::newRow("left by a process that ended") << false << QByteArray() << 1 << true;
     // However old its file, a live holder keeps its lock.
-    QTest::newRow("held by a running process") << true << false;
+    QTest::newRow("held by a running process") << true << QByteArray() << 1 << false;
+    QTest::newRow("held for days by a running process") << true << QByteArray() << 72 << false;
+    // A runtime folder shared between machines: the holder cannot be asked.
+    QTest::newRow("another host's, recent") << true << QByteArray("elsewhere") << 23 << false;
+    QTest::newRow("another host's, over a day old")
+        << true << QByteArray("elsewhere") << 25 << true;
 }
 
 void TestStartup::lockOfAnotherProcess()
 {
     QFETCH(bool, processRunning);
+    QFETCH(QByteArray, host);
+    QFETCH(int, ageHours);
     QFETCH(bool, takenOver);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("copy.lock"));
@@ -146,11 +155,11 @@ void TestStartup::lockOfAnotherProcess()
         other.kill();
         QVERIFY(other.waitForFinished());
     }
-    writeLockFile(path, pid, "sleep");
+    writeLockFile(path, pid, "sleep", host.isEmpty() ? QSysInfo::machineHostName().toUtf8() : host);
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * ageHours),
                                  QFileDevice::FileModificationTime));
     }
 
