@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void secondCopyRefused();
     void startsWhenNoLockCanBeMade();
     void startInEnglish();
+    void leftoverTemporariesRemoved_data();
+    void leftoverTemporariesRemoved();
 };
 
 void TestStartup::initTestCase()
@@ -68,6 +71,8 @@ void TestStartup::initTestCase()
     QVERIFY(runtime.isValid());
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QCOMPARE(SingleInstance::defaultLockPath(), runtime.filePath(QStringLiteral("quorbella.lock")));
+    // An installed program's setting lives in the user's folder: a test one here.
+    QStandardPaths::setTestModeEnabled(true);
     registerAllScreens();
 }
 
@@ -283,6 +288,52 @@ void TestStartup::startInEnglish()
 
     // The lock is kept while the program runs, so a copy started now is refused.
     QVERIFY(!SingleInstance(SingleInstance::defaultLockPath()).isFirst());
+}
+
+void TestStartup::leftoverTemporariesRemoved_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("installed"); // the setting lives in the user's folder
+    QTest::addColumn<bool>("removed");
+
+    // What a save killed half-way leaves beside the setting.
+    QTest::newRow("a minute and more old") << "LangSetting.ini.aB3xZ9" << 90 << false << true;
+    QTest::newRow("in the user's folder") << "LangSetting.ini.Qw7Rt2" << 90 << true << true;
+    // A save may be going on in another copy's start right now.
+    QTest::newRow("younger than a minute") << "LangSetting.ini.aB3xZ9" << 20 << false << false;
+    QTest::newRow("other files stay") << "LangSetting.ini.bak" << 3600 << false << false;
+    QTest::newRow("another setting's") << "Other.ini.aB3xZ9" << 3600 << false << false;
+}
+
+void TestStartup::leftoverTemporariesRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, installed);
+    QFETCH(bool, removed);
+    TestEnvironment env;
+    env.useShippedLanguages(QStringLiteral("English"));
+    setProgramFolderWritable(!installed);
+    const QString folder = installed
+                               ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                               : env.folder();
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + u'/' + name;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Language]\r\nCurrentLan");
+        QVERIFY(file.flush()); // before the time is set, or the write would set it anew
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                 QFileDevice::FileModificationTime));
+    }
+    const auto removeLeft = qScopeGuard([&] { QFile::remove(path); });
+
+    QVERIFY(StartProgram());
+
+    QCOMPARE(!QFile::exists(path), removed);
+    closeAllScreens();
 }
 
 QTEST_MAIN(TestStartup)

@@ -91,6 +91,7 @@ bool StartProgram()
     state.MaxNumber = 99;
     openScreen(QStringLiteral("FormAvvio"));
     readCommonTexts();
+    removeLeftoverSettingTemporaries();
     return true;
 }
 
