@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void initTestCase();
     void parse_data();
     void parse();
+    void withoutADisplay_data();
+    void withoutADisplay();
     void startLanguageIsNotSaved();
     void choicesForOneRun();
     void startInAnotherLanguage();
@@ -185,6 +188,52 @@ void TestCommandLine::parse()
         QVERIFY(line.error.startsWith("quorbella: "));
     QCOMPARE(line.windowed, windowed);
     QCOMPARE(line.language, language);
+}
+
+void TestCommandLine::withoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QString>("output"); // a part of standard output
+    QTest::addColumn<QString>("error");  // a part of standard error
+
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "--language <name>"
+                          << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "quorbella " QUORBELLA_VERSION
+                             << "";
+    QTest::newRow("unknown option") << QStringList{"--fullscreen"} << 2 << ""
+                                    << "Unknown option 'fullscreen'.";
+    QTest::newRow("no such language") << QStringList{"--language", "Klingon"} << 2 << ""
+                                      << "no language file 'Klingon'";
+    // The toolkit's own options are still its own.
+    QTest::newRow("the toolkit's options pass")
+        << QStringList{"-platform", "offscreen", "-style=fusion", "--version"} << 0
+        << "quorbella " QUORBELLA_VERSION << "";
+}
+
+void TestCommandLine::withoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitStatus);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    // A machine without any display: no X server, no Wayland, no platform named.
+    QProcessEnvironment bare;
+    for (const char* name : {"PATH", "HOME", "LANG", "XDG_RUNTIME_DIR"}) {
+        if (qEnvironmentVariableIsSet(name))
+            bare.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
+    }
+    QProcess program;
+    program.setProcessEnvironment(bare);
+    program.start(QStringLiteral(QUORBELLA_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(30000));
+
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == exitStatus, qPrintable(err));
+    QVERIFY2(out.contains(output), qPrintable(out));
+    QVERIFY2(err.contains(error), qPrintable(err));
 }
 
 void TestCommandLine::startLanguageIsNotSaved()

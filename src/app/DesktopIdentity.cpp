@@ -33,7 +33,6 @@ QIcon programIcon()
 
 void setUpDesktopIdentity()
 {
-    QApplication::setApplicationVersion(QStringLiteral(QUORBELLA_VERSION));
     // Lets the desktop match the windows with their menu entry, so they show its icon and name.
     QGuiApplication::setDesktopFileName(kAppId);
     QApplication::setWindowIcon(programIcon());

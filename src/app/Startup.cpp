@@ -57,9 +57,15 @@ void SelectWordsLanguage()
     appState().WordsLanguage = wordsLanguageFor(GetText(QStringLiteral("0000")));
 }
 
+void setUpProgramName()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("quorbella"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORBELLA_VERSION));
+}
+
 void setUpApplication()
 {
-    QApplication::setApplicationName(QStringLiteral("quorbella"));
+    setUpProgramName();
     QApplication::setApplicationDisplayName(QStringLiteral("Quorbella"));
     setUpDesktopIdentity();
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
