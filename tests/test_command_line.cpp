@@ -73,7 +73,7 @@ private Q_SLOTS:
     void startInAnotherLanguage();
     void screensInWindows_data();
     void screensInWindows();
-    void windowsKeepTheDesign();
+    void windowsScaleTheirControls();
 };
 
 void TestCommandLine::initTestCase()
@@ -345,17 +345,20 @@ void TestCommandLine::screensInWindows()
     QVERIFY(screen);
 
     QVERIFY(isOrdinaryWindow(screen));
-    const QSizeF inner = screen->innerSizeTwips();
-    QVERIFY2(qAbs(inner.width() - design.width()) < kTwipsPerPixel &&
-                 qAbs(inner.height() - design.height()) < kTwipsPerPixel,
-             qPrintable(QStringLiteral("%1 x %2").arg(inner.width()).arg(inner.height())));
+    // Its design size, unless that is smaller than the smallest display, where every caption
+    // is known to fit; a menu bar comes on top of the design.
+    const QWidget* bar = screen->menuWidget();
+    const QSize designed(twipsToPixels(design.width()),
+                         twipsToPixels(design.height()) + (bar ? bar->height() : 0));
+    QCOMPARE(screen->size(), designed.expandedTo(kSmallestDisplay));
+    QCOMPARE(screen->minimumSize(), kSmallestDisplay);
     // In the middle of the 1024 x 768 display.
     const QPoint middle = screen->frameGeometry().center();
     QVERIFY2(qAbs(middle.x() - 512) <= 1 && qAbs(middle.y() - 384) <= 1,
              qPrintable(QStringLiteral("%1, %2").arg(middle.x()).arg(middle.y())));
 }
 
-void TestCommandLine::windowsKeepTheDesign()
+void TestCommandLine::windowsScaleTheirControls()
 {
     const auto reset = resetsCommandLine();
     TestEnvironment env;
@@ -364,10 +367,13 @@ void TestCommandLine::windowsKeepTheDesign()
     QVERIFY(StartProgram());
     Screen* title = shownScreen();
     QVERIFY(title);
-    // At the design size the controls stand where they were drawn.
+    // The controls stand where they were drawn, in proportion to the window.
     const TwipsRect start = twipsGeometry(title->get<QWidget>(u"BottoneAvvio"));
+    const QSizeF inner = title->innerSizeTwips();
+    const double sx = inner.width() / 9495;
+    const double sy = inner.height() / 6645;
     QCOMPARE(QRectF(start.left, start.top, start.width, start.height),
-             QRectF(2880, 5040, 3825, 1305));
+             QRectF(2880 * sx, 5040 * sy, 3825 * sx, 1305 * sy));
 
     // The screen it opens is a window too; a window made larger by hand scales its controls.
     clickButton(title, u"BottoneAvvio");

@@ -1,5 +1,5 @@
-// What a child sees: every caption fits its box at the smallest display, pictures keep their
-// shape, and a locked answer stays readable.
+// What a child sees: every caption fits its box at the smallest display and in a window made
+// as small as it goes, pictures keep their shape, and a locked answer stays readable.
 
 #include "TestSupport.h"
 #include "lang/Catalogue.h"
@@ -10,11 +10,13 @@
 #include "ui/Controls.h"
 #include "ui/Screen.h"
 #include "ui/Twips.h"
+#include "ui/WindowMode.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -79,42 +81,9 @@ Screen* openAtTheSmallestDisplay(TestEnvironment& env, const QString& screen,
     return openTestScreen(screen);
 }
 
-} // namespace
-
-class TestLooks : public QObject {
-    Q_OBJECT
-
-private Q_SLOTS:
-    void captionsFitAtTheSmallestDisplay_data();
-    void captionsFitAtTheSmallestDisplay();
-    void menuBarEntriesFitAtTheSmallestDisplay_data();
-    void menuBarEntriesFitAtTheSmallestDisplay();
-    void buttonPictureGivesWayToItsCaption_data();
-    void buttonPictureGivesWayToItsCaption();
-    void picturesKeepTheirShape_data();
-    void picturesKeepTheirShape();
-    void lockedAnswerStaysReadable();
-};
-
-void TestLooks::captionsFitAtTheSmallestDisplay_data()
+// The captions of a screen that do not fit their controls, each with what it needs.
+QStringList cutCaptions(Screen* opened)
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("language");
-    openTestScreen(QStringLiteral("FormAvvio")); // registers the screens
-    closeAllScreens();
-    for (const QString& language : shippedLanguageNames()) {
-        for (const QString& screen : everyScreenName())
-            QTest::addRow("%s %s", qPrintable(screen), qPrintable(language)) << screen << language;
-    }
-}
-
-void TestLooks::captionsFitAtTheSmallestDisplay()
-{
-    QFETCH(QString, screen);
-    QFETCH(QString, language);
-    TestEnvironment env;
-    Screen* opened = openAtTheSmallestDisplay(env, screen, language);
-    QVERIFY(opened);
     QStringList cut;
     for (QObject* control : opened->controls()) {
         auto* widget = qobject_cast<QWidget*>(control);
@@ -143,6 +112,82 @@ void TestLooks::captionsFitAtTheSmallestDisplay()
                        .arg(room->area.width())
                        .arg(room->area.height());
     }
+    return cut;
+}
+
+// The menu bar entries that do not fit the bar: they go behind its extension button, where a
+// child never finds them. "" when all fit.
+QString hiddenMenuEntries(Screen* opened)
+{
+    auto* bar = qobject_cast<QMenuBar*>(opened->menuWidget());
+    if (!bar)
+        return {}; // a screen without menus
+    QStringList hidden;
+    for (QAction* entry : bar->actions()) {
+        const QRect place = bar->actionGeometry(entry);
+        if (entry->isVisible() && (place.isEmpty() || !bar->rect().contains(place)))
+            hidden << QStringLiteral("\"%1\"").arg(entry->text());
+    }
+    if (hidden.isEmpty())
+        return {};
+    return QStringLiteral("%1 px wide: %2").arg(bar->width()).arg(hidden.join(", "));
+}
+
+// Counters written over the captions beside them.
+QStringList countersOverCaptions(Screen* opened)
+{
+    QStringList over;
+    const std::pair<const char16_t*, const char16_t*> pairs[] = {{u"EtichettaEsatti", u"LabelEST"},
+                                                                 {u"EtichettaErrati", u"Labelert"}};
+    for (const auto& [counter, caption] : pairs) {
+        auto* shown = opened->get<QWidget>(counter);
+        auto* beside = opened->get<QWidget>(caption);
+        if (shown && beside && shown->isVisibleTo(opened) && beside->isVisibleTo(opened) &&
+            shown->geometry().intersects(beside->geometry()))
+            over << QStringView(counter).toString();
+    }
+    return over;
+}
+
+} // namespace
+
+class TestLooks : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void captionsFitAtTheSmallestDisplay_data();
+    void captionsFitAtTheSmallestDisplay();
+    void menuBarEntriesFitAtTheSmallestDisplay_data();
+    void menuBarEntriesFitAtTheSmallestDisplay();
+    void buttonPictureGivesWayToItsCaption_data();
+    void buttonPictureGivesWayToItsCaption();
+    void picturesKeepTheirShape_data();
+    void picturesKeepTheirShape();
+    void lockedAnswerStaysReadable();
+    void windowsKeepRoomForTheirCaptions_data();
+    void windowsKeepRoomForTheirCaptions();
+};
+
+void TestLooks::captionsFitAtTheSmallestDisplay_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("language");
+    openTestScreen(QStringLiteral("FormAvvio")); // registers the screens
+    closeAllScreens();
+    for (const QString& language : shippedLanguageNames()) {
+        for (const QString& screen : everyScreenName())
+            QTest::addRow("%s %s", qPrintable(screen), qPrintable(language)) << screen << language;
+    }
+}
+
+void TestLooks::captionsFitAtTheSmallestDisplay()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, language);
+    TestEnvironment env;
+    Screen* opened = openAtTheSmallestDisplay(env, screen, language);
+    QVERIFY(opened);
+    const QStringList cut = cutCaptions(opened);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }
 
@@ -158,19 +203,8 @@ void TestLooks::menuBarEntriesFitAtTheSmallestDisplay()
     TestEnvironment env;
     Screen* opened = openAtTheSmallestDisplay(env, screen, language);
     QVERIFY(opened);
-    auto* bar = qobject_cast<QMenuBar*>(opened->menuWidget());
-    if (!bar)
-        return; // a screen without menus
-    // An entry that does not fit goes behind the bar's extension button, where a child never
-    // finds it.
-    QStringList hidden;
-    for (QAction* entry : bar->actions()) {
-        const QRect place = bar->actionGeometry(entry);
-        if (entry->isVisible() && (place.isEmpty() || !bar->rect().contains(place)))
-            hidden << QStringLiteral("\"%1\"").arg(entry->text());
-    }
-    QVERIFY2(hidden.isEmpty(),
-             qPrintable(QStringLiteral("%1 px wide: %2").arg(bar->width()).arg(hidden.join(", "))));
+    const QString hidden = hiddenMenuEntries(opened);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
 }
 
 void TestLooks::buttonPictureGivesWayToItsCaption_data()
@@ -282,6 +316,34 @@ void TestLooks::lockedAnswerStaysReadable()
             darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
     }
     QVERIFY2(darkest < 80, qPrintable(QString::number(darkest)));
+}
+
+void TestLooks::windowsKeepRoomForTheirCaptions_data()
+{
+    captionsFitAtTheSmallestDisplay_data();
+}
+
+void TestLooks::windowsKeepRoomForTheirCaptions()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, language);
+    TestEnvironment env;
+    setWindowedScreens(true);
+    const auto fullDisplay = qScopeGuard([] { setWindowedScreens(false); });
+    Screen* opened = openAtTheSmallestDisplay(env, screen, language);
+    QVERIFY(opened);
+
+    // Made as small as a teacher's mouse would make it: the window stops where all still fits.
+    opened->resize(400, 300);
+    QCoreApplication::processEvents();
+    QStringList faults = cutCaptions(opened);
+    faults << countersOverCaptions(opened);
+    if (const QString hidden = hiddenMenuEntries(opened); !hidden.isEmpty())
+        faults << hidden;
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 x %2: %3")
+                                              .arg(opened->width())
+                                              .arg(opened->height())
+                                              .arg(faults.join("; "))));
 }
 
 QTEST_MAIN(TestLooks)

@@ -253,9 +253,14 @@ QColor Screen::background() const
 void Screen::fillDisplay()
 {
     if (windowedScreens()) {
-        // The design size in the middle of the display; the window manager adds the frame.
-        applyDesignSize();
+        // The design size in the middle of the display, the window manager adding the frame.
+        // Fonts keep their size however small a window, so it is never smaller than the screen
+        // on the smallest display, where every caption fits (the design size alone is too small
+        // for some captions and languages).
         const QSizeF display = displaySizeTwips();
+        setMinimumSize(kSmallestDisplay.boundedTo(
+            QSize(twipsToPixels(display.width()), twipsToPixels(display.height()))));
+        applyDesignSize();
         move(std::max(0, twipsToPixels(display.width()) - width()) / 2,
              std::max(0, twipsToPixels(display.height()) - height()) / 2);
         return;
