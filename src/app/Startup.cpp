@@ -6,9 +6,12 @@
 #include "app/ScreenFactory.h"
 #include "app/SingleInstance.h"
 #include "frame/AppState.h"
+#include "frame/Feedback.h"
 #include "frame/Random.h"
 #include "lang/Catalogue.h"
 #include "ui/Dialogs.h"
+#include "ui/LostWindows.h"
+#include "ui/Screen.h"
 #include "words/NumberToWords.h"
 
 #include <QApplication>
@@ -89,6 +92,13 @@ bool StartProgram()
                           QStringLiteral("E' già stata avviata una copia di questo programma!"));
         return false;
     }
+    // With no window left on the display (another program destroyed them) the program ends as
+    // if closed; its screens are left first, so an exchange running stops at its next pause.
+    watchForLostWindows([] {
+        for (Screen* screen : openScreens())
+            screen->leave();
+        EndProgram();
+    });
     AppState& state = appState();
     state.SoundsOn = kTrue;
     readMenuChoices();
