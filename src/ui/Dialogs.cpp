@@ -1,5 +1,7 @@
 #include "ui/Dialogs.h"
 
+#include "ui/Screen.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -39,6 +41,19 @@ QString forDisplay(const QString& text)
     return shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
+// A box belongs to the window it opens over, so that a window manager keeps that full-screen
+// screen, and the box with it, above its panels and taskbars.
+QWidget* boxOwner()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Screen*>(window) && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
 QFont boxFont()
 {
     QFont font = QApplication::font();
@@ -50,7 +65,8 @@ QFont boxFont()
 
 void WidgetDialogs::message(Icon icon, const QString& title, const QString& text)
 {
-    QMessageBox box(toQt(icon), titleOrDefault(title), forDisplay(text), QMessageBox::Ok);
+    QMessageBox box(toQt(icon), titleOrDefault(title), forDisplay(text), QMessageBox::Ok,
+                    boxOwner());
     box.setFont(boxFont());
     box.exec();
 }
@@ -58,7 +74,7 @@ void WidgetDialogs::message(Icon icon, const QString& title, const QString& text
 bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Question, titleOrDefault(title), forDisplay(text),
-                    QMessageBox::Yes | QMessageBox::No);
+                    QMessageBox::Yes | QMessageBox::No, boxOwner());
     box.setFont(boxFont());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -67,7 +83,7 @@ bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
 std::optional<QString> WidgetDialogs::input(const QString& title, const QString& prompt,
                                             const QString& proposed)
 {
-    QInputDialog box;
+    QInputDialog box(boxOwner());
     box.setFont(boxFont());
     box.setWindowTitle(titleOrDefault(title));
     box.setLabelText(forDisplay(prompt));

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <algorithm>
 
 namespace {
@@ -265,6 +266,8 @@ void Screen::fillDisplay()
              std::max(0, twipsToPixels(display.height()) - height()) / 2);
         return;
     }
+    if (isFullScreen())
+        return; // the window manager keeps it so
     // A screen with a title bar fills the display with its frame, not with its inner area.
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
@@ -274,6 +277,14 @@ void Screen::fillDisplay()
     const double frameHeight = (outer.height() - inner.height()) * kTwipsPerPixel;
     const QSizeF display = displaySizeTwips();
     setGeometryTwips({left, top, display.width() - frameWidth, display.height() - frameHeight});
+    // Without a window manager (Xvfb, a kiosk) the geometry fills the display; with one, the
+    // full-screen state keeps its panels and taskbars below the screen, also while a box of the
+    // program is open. It comes after the geometry, which would end it. Full screen is the
+    // platform's own screen, so it is asked for only when that is the display filled (a test
+    // may fix another).
+    if (const QScreen* own = screen();
+        own && QSizeF(own->geometry().size()) * kTwipsPerPixel == display)
+        setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
 void Screen::buildChooser(const ControlDesign& frame, std::span<const ControlDesign> options,

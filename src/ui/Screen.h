@@ -49,7 +49,8 @@ public:
     void setBackground(const QColor& colour);
     QColor background() const;
 
-    // Top left corner of the display, its whole size; in windowed mode the design size, centred.
+    // Full screen: the top left corner of the display, its whole size, and the window manager's
+    // full-screen state; in windowed mode the design size, centred.
     void fillDisplay();
     // A hidden frame of option buttons; a click on an option, also on the one already
     // selected (so the chooser can always be closed), runs choose with its index.
