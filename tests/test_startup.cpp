@@ -246,7 +246,8 @@ void TestStartup::startInEnglish()
     env.random().push(0.99); // the title screen's background: the last colour
 
     QVERIFY(StartProgram());
-    QCoreApplication::processEvents();
+    // What the title screen does not show follows its first picture.
+    QTRY_VERIFY(!appState().CommonTexts[0].isEmpty());
 
     QVERIFY(env.dialogs().boxes.empty());
     const QList<Screen*> screens = openScreens();
@@ -331,6 +332,7 @@ void TestStartup::leftoverTemporariesRemoved()
     const auto removeLeft = qScopeGuard([&] { QFile::remove(path); });
 
     QVERIFY(StartProgram());
+    QTRY_VERIFY(!appState().CommonTexts[0].isEmpty()); // the rest of the start has run
 
     QCOMPARE(!QFile::exists(path), removed);
     closeAllScreens();

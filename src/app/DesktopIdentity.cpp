@@ -35,5 +35,9 @@ void setUpDesktopIdentity()
 {
     // Lets the desktop match the windows with their menu entry, so they show its icon and name.
     QGuiApplication::setDesktopFileName(kAppId);
+}
+
+void setUpProgramIcon()
+{
     QApplication::setWindowIcon(programIcon());
 }

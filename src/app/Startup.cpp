@@ -9,6 +9,7 @@
 #include "frame/Feedback.h"
 #include "frame/Random.h"
 #include "lang/Catalogue.h"
+#include "lang/IniFile.h"
 #include "ui/Dialogs.h"
 #include "ui/LostWindows.h"
 #include "ui/Screen.h"
@@ -17,12 +18,19 @@
 #include <QApplication>
 #include <QDebug>
 #include <QFont>
+#include <QFontDatabase>
 #include <QPixmapCache>
 #include <QStyleFactory>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <thread>
+#include <utility>
 
 namespace {
+
+// The longest the rest of the start waits for the title screen's first picture.
+constexpr int kLatestFinishMs = 500;
 
 bool anotherCopyIsRunning()
 {
@@ -41,6 +49,22 @@ bool anotherCopyIsRunning()
             << "Quorbella: the lock" << path
             << "cannot be made, so a second copy would not be noticed; starting anyway.";
     return false;
+}
+
+// The list of the system's fonts takes a while to read, and the first picture waits for it: it
+// is read on a thread of its own while the start goes on (the font database serves any thread),
+// once per run, and waited for before the application object goes.
+void startReadingFontList()
+{
+    static std::thread reader;
+    static bool started = false;
+    if (std::exchange(started, true))
+        return;
+    reader = std::thread([] { QFontDatabase::families(); });
+    qAddPostRoutine([] {
+        if (reader.joinable())
+            reader.join();
+    });
 }
 
 } // namespace
@@ -81,6 +105,7 @@ void setUpApplication()
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    startReadingFontList();
     registerAllScreens();
 }
 
@@ -100,14 +125,34 @@ bool StartProgram()
         EndProgram();
     });
     AppState& state = appState();
-    state.SoundsOn = kTrue;
-    readMenuChoices();
-    SelectWordsLanguage();
-    loadQtTranslations();
-    state.MaxNumber = 99;
-    openScreen(QStringLiteral("FormAvvio"));
-    readCommonTexts();
-    removeLeftoverSettingTemporaries();
+    Screen* title = nullptr;
+    {
+        // The setting and the language file are each read once on the way to the title.
+        const IniReadBatch reads;
+        state.SoundsOn = kTrue;
+        readMenuChoices();
+        SelectWordsLanguage();
+        state.MaxNumber = 99;
+        title = openScreen(QStringLiteral("FormAvvio"));
+    }
+    // What the title screen does not show waits for its first picture, or at the latest for a
+    // moment while it is there, so that no later screen can come without it.
+    const auto pending = std::make_shared<bool>(true);
+    const auto finish = [pending] {
+        if (!std::exchange(*pending, false))
+            return;
+        setUpProgramIcon();
+        const IniReadBatch reads;
+        readCommonTexts();
+        loadQtTranslations();
+        removeLeftoverSettingTemporaries();
+    };
+    if (title) {
+        title->afterFirstPicture(finish);
+        QTimer::singleShot(kLatestFinishMs, title, finish);
+    } else {
+        finish();
+    }
     return true;
 }
 

@@ -6,7 +6,7 @@
 int main(int argc, char* argv[])
 {
     setUpProgramName();
-    {
+    if (argc > 1) {
         // Read before the toolkit looks for a display, so that the help, the version and a
         // refused argument are answered on a machine without one too.
         const QCoreApplication reader(argc, argv);

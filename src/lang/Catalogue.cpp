@@ -112,7 +112,12 @@ QStringList languageNames()
 
 bool isUsableLanguage(const QString& name)
 {
-    return !name.isEmpty() && languageNames().contains(name);
+    if (name.isEmpty() || !isSafeLanguageName(name))
+        return false;
+    // The usual case needs no list of every language: the file spelt as the name is.
+    if (IniFile::isReadable(programFile(name + QStringLiteral(".lng"))))
+        return true;
+    return languageNames().contains(name);
 }
 
 QString fallbackLanguage()

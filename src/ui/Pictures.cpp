@@ -1,6 +1,8 @@
 #include "ui/Pictures.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QHash>
 
 namespace {
@@ -25,7 +27,10 @@ QPixmap picture(const QString& fileName)
     const auto found = loaded.constFind(path);
     if (found != loaded.constEnd())
         return *found;
-    const QPixmap read(path);
+    // The format its name gives: guessing it would load every image plugin, at the start too.
+    QImageReader reader(path, QFileInfo(fileName).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QPixmap read = QPixmap::fromImage(reader.read());
     loaded.insert(path, read);
     return read;
 }

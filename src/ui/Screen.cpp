@@ -11,7 +11,9 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -377,8 +379,17 @@ void Screen::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+void Screen::afterFirstPicture(std::function<void()> then)
+{
+    afterFirstPicture_ = std::move(then);
+}
+
 bool Screen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == canvas_ && event->type() == QEvent::Paint && afterFirstPicture_) {
+        // Once this picture has gone to the display.
+        QTimer::singleShot(0, this, std::exchange(afterFirstPicture_, {}));
+    }
     if (watched == canvas_ && event->type() == QEvent::Resize) {
         Q_EMIT resized();
         afterResize();

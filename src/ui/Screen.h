@@ -69,6 +69,9 @@ public:
     // runs an animation holds its screen, so the screen is never deleted under that click.
     void hold();
     void release();
+    // Runs once, right after the screen's first picture is on the display: for the work that
+    // picture need not wait for.
+    void afterFirstPicture(std::function<void()> then);
     QSizeF innerSizeTwips() const;
     TwipsRect geometryTwips() const;
     void setGeometryTwips(const TwipsRect& rect);
@@ -92,6 +95,7 @@ protected:
 private:
     bool leaving_ = false;
     int holds_ = 0;
+    std::function<void()> afterFirstPicture_;
     double designWidth_;
     double designHeight_;
     QWidget* canvas_;
