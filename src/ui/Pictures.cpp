@@ -1,9 +1,10 @@
 #include "ui/Pictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QHash>
+#include <QImageReader>
 
 namespace {
 
@@ -28,9 +29,13 @@ QPixmap picture(const QString& fileName)
     if (found != loaded.constEnd())
         return *found;
     // The format its name gives: guessing it would load every image plugin, at the start too.
-    QImageReader reader(path, QFileInfo(fileName).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    const QPixmap read = QPixmap::fromImage(reader.read());
+    QFile file(path);
+    QPixmap read;
+    if (file.open(QIODevice::ReadOnly)) {
+        QImageReader reader(&file, QFileInfo(fileName).suffix().toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        read = QPixmap::fromImage(reader.read());
+    }
     loaded.insert(path, read);
     return read;
 }
