@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev # the fuzz targets
   libicu-dev # tests only: the number words are checked against ICU's spelling rules
   dpkg-dev lintian desktop-file-utils appstream xdotool x11-utils # the package and its test
+  openbox tint2 icewm # tests only: full screen under window managers with a panel
 )
 
 missing=()

@@ -194,13 +194,14 @@ kill -0 "$program_pid" || fail "the program ended: $(cat "$scratch/program.log")
 echo "English saved in the user's configuration folder; the installed data is as shipped"
 stop_program
 
-# An ordinary window of the title screen's design size (9495 x 6645 twips), and a start
-# language that leaves the saved choice alone.
+# An ordinary window of the title screen, at its design size (9495 x 6645 twips) but never
+# smaller than 800 x 600, where every caption fits; and a start language that leaves the saved
+# choice alone.
 start_program --windowed --language Italian
 wait_for 15 "windowed title screen" window_other_than
 geometry="$(geometry_of "$(window_other_than)")"
-[[ "$geometry" == *"WIDTH=633 HEIGHT=443"* ]] ||
-  fail "the windowed title screen is not at its design size: $geometry"
+[[ "$geometry" == *"WIDTH=800 HEIGHT=600"* ]] ||
+  fail "the windowed title screen is not at its size: $geometry"
 saved_in_user_folder English || fail "--language changed the saved choice"
 echo "windowed title screen: $geometry"
 stop_program

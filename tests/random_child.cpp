@@ -2,9 +2,14 @@
 // what a child does, many times over — clicks with any mouse button on whatever it sees, drags
 // from draggable labels, typed keys and Enter, menu entries, the language menu, the exit
 // questions answered either way, closing from outside — and answers every box that appears.
+// It also acts in the pauses of the exchange animations, as a child who does not wait for them.
+// The seed drives the child and the questions the screens draw, so a run replays exactly.
 //
-//   random_child [--seed N] [--actions N] [--report]
+//   random_child [--seed N] [--actions N] [--family NAME] [--report]
 //
+// --family keeps the child on the screens of one family (the folder names of src/screens:
+// rods, abacus, hundred, numberlines, written, comparison, ordering, columns), reached through
+// their menu, so a run spends its actions there.
 // It fails (exit status 1, with the seed, so the run can be replayed) when an action takes
 // more than 5 s, when no screen is left or a screen offers no way back to the menus, or when a
 // counter disagrees with the icons it shows. A crash or a sanitizer report fails it as well.
@@ -14,10 +19,12 @@
 
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
+#include "app/SubMenu.h"
 #include "frame/AppState.h"
 #include "frame/ExerciseFrame.h"
 #include "frame/Feedback.h"
 #include "frame/Numerals.h"
+#include "frame/Random.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
 
@@ -30,6 +37,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 #include <cstdio>
@@ -38,6 +46,48 @@
 namespace {
 
 constexpr qint64 kLongestActionMs = 5000;
+
+// The exercise screens of each family, by the folder of src/screens/ that holds them.
+const QMap<QString, QStringList> kFamilies = {
+    {"rods",
+     {"Form999x", "Form999y", "Form999z", "FormGraf1", "FormGraf", "FormGraf2", "FormGrafMeno1",
+      "FormGrafMeno", "FormGrafMeno2"}},
+    {"abacus",
+     {"Form99a", "Form99b", "Form99b1", "Form99c1", "Form99c", "Form99c2", "Form99d1", "Form99d",
+      "Form99d3"}},
+    {"hundred",
+     {"Form100Trova", "Form100Ricon", "Form100", "Form100a", "Form100b", "Form100c", "Form100d"}},
+    {"numberlines", {"FormGradi20", "FormGradi20bis"}},
+    {"written", {"FormScri", "FormScri2"}},
+    {"comparison", {"FormMM"}},
+    {"ordering", {"FormOrd"}},
+    {"columns", {"FormCol1", "FormCol2", "FormCol3", "Form23", "Form24a", "Form24"}},
+};
+
+// The exercise screens the menus open that no family of the table holds.
+QStringList screensWithoutFamily()
+{
+    QStringList missing;
+    for (const QString& name : everyScreenName()) {
+        if (name.startsWith(QStringLiteral("FormMenu")) || name == QStringLiteral("FormAvvio"))
+            continue;
+        const auto holds = [&name](const QStringList& screens) { return screens.contains(name); };
+        if (std::count_if(kFamilies.cbegin(), kFamilies.cend(), holds) != 1)
+            missing << name;
+    }
+    return missing;
+}
+
+// The questions' draws, from the run's seed; the screens that seed again at load keep it.
+class SeededDraws final : public RandomSource {
+public:
+    explicit SeededDraws(std::uint32_t seed) : engine_(seed) {}
+    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+    void reseed() override {}
+
+private:
+    std::mt19937_64 engine_;
+};
 
 // Answers every box at random, as a child clicking whatever button is nearest.
 class ChildDialogs final : public Dialogs {
@@ -76,7 +126,10 @@ long residentKilobytes()
 
 class Child {
 public:
-    Child(std::uint32_t seed, QString& failure) : random_(seed), failure_(failure) {}
+    Child(std::uint32_t seed, QStringList family, QString& failure)
+        : random_(seed), family_(std::move(family)), failure_(failure)
+    {
+    }
 
     ChildDialogs* makeDialogs() { return new ChildDialogs(random_); }
 
@@ -88,8 +141,51 @@ public:
         Screen* screen = shownScreen();
         if (!screen)
             return fail(QStringLiteral("no screen is shown"));
+        if (!family_.isEmpty() && !family_.contains(screen->objectName())) {
+            goToFamily(screen);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return checkScreen();
+        }
         ++visits[screen->objectName()];
         const Counts before = counts();
+        doSomething(screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return checkScreen() && checkCounters(before);
+    }
+
+    // Run in every pause of an exchange animation: an action in the middle of it, checked like
+    // any other (a failure is kept for the loop to report).
+    void actInPause()
+    {
+        if (inPause_ || !failure_.isEmpty())
+            return;
+        Screen* screen = shownScreen();
+        if (!screen)
+            return;
+        inPause_ = true;
+        ++pauseActions;
+        const Counts before = counts();
+        doSomething(screen);
+        inPause_ = false;
+        if (checkScreen())
+            checkCounters(before);
+    }
+
+    int quits = 0;
+    bool titleClosed = false;
+    long pauseActions = 0;
+    QMap<QString, int> visits; // actions made on each screen
+
+private:
+    struct Counts {
+        std::int16_t right;
+        std::int16_t wrong;
+    };
+
+    static Counts counts() { return {appState().CorrectCount, appState().WrongCount}; }
+
+    void doSomething(Screen* screen)
+    {
         switch (pick({40, 10, 20, 12, 3})) {
         case 0:
             clickSomething(screen);
@@ -110,21 +206,29 @@ public:
             screen->close();
             break;
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return checkScreen() && checkCounters(before);
     }
 
-    int quits = 0;
-    bool titleClosed = false;
-    QMap<QString, int> visits; // actions made on each screen
-
-private:
-    struct Counts {
-        std::int16_t right;
-        std::int16_t wrong;
-    };
-
-    static Counts counts() { return {appState().CorrectCount, appState().WrongCount}; }
+    // Off the family (the title screen, the menus, a screen left for its menu): one step back
+    // to it the way a child goes, into the menu that lists it, then a click on one of its
+    // entries there.
+    void goToFamily(Screen* screen)
+    {
+        for (const SubMenuDesign* menu : {&graphicMenuDesign(), &numbersMenuDesign()}) {
+            QList<const SubMenuEntry*> entries;
+            for (const SubMenuEntry& entry : menu->entries) {
+                if (family_.contains(QString::fromLatin1(entry.target)) &&
+                    isScreenAvailable(QString::fromLatin1(entry.target)))
+                    entries << &entry;
+            }
+            if (entries.isEmpty())
+                continue;
+            if (screen->objectName() == QLatin1String(menu->name))
+                clickButton(screen, QString::fromLatin1(anyOf(entries)->name));
+            else
+                replaceScreen(screen, QString::fromLatin1(menu->name));
+            return;
+        }
+    }
 
     int pick(std::initializer_list<double> weights)
     {
@@ -166,9 +270,16 @@ private:
         const Qt::MouseButton button = buttons[random_() % std::size(buttons)];
         const QPoint at =
             qobject_cast<QAbstractButton*>(target) ? target->rect().center() : anywhereIn(target);
-        // Through the window, as a hand does: whatever lies on top at that point gets it.
-        QWindow* window = screen->windowHandle();
-        QTest::mouseClick(window, button, {}, window->mapFromGlobal(target->mapToGlobal(at)));
+        // Now and then the same place again and again, as a child building a number does (ten
+        // units and more make an exchange possible).
+        const int times = random_() % 4 == 0 ? 2 + static_cast<int>(random_() % 12) : 1;
+        const QPointer<QWidget> aimed(target);
+        const QPointer<Screen> on(screen);
+        for (int n = 0; n < times && aimed && on && shownScreen() == on; ++n) {
+            // Through the window, as a hand does: whatever lies on top at that point gets it.
+            QWindow* window = screen->windowHandle();
+            QTest::mouseClick(window, button, {}, window->mapFromGlobal(aimed->mapToGlobal(at)));
+        }
     }
 
     void dragSomething(Screen* screen)
@@ -287,6 +398,8 @@ private:
     }
 
     std::mt19937 random_;
+    const QStringList family_; // empty: every screen
+    bool inPause_ = false;
     QString& failure_;
 };
 
@@ -298,16 +411,25 @@ int main(int argc, char* argv[])
     std::uint32_t seed = std::random_device()();
     long actions = 3000;
     bool report = false;
+    QString family;
     const QStringList arguments = QCoreApplication::arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--seed" && i + 1 < arguments.size())
             seed = arguments[++i].toUInt();
         else if (arguments[i] == "--actions" && i + 1 < arguments.size())
             actions = arguments[++i].toLong();
+        else if (arguments[i] == "--family" && i + 1 < arguments.size())
+            family = arguments[++i];
         else if (arguments[i] == "--report")
             report = true;
     }
-    std::printf("random child, seed %u, %ld actions\n", seed, actions);
+    if (!family.isEmpty() && !kFamilies.contains(family)) {
+        std::printf("no family '%s': one of %s\n", qPrintable(family),
+                    qPrintable(kFamilies.keys().join(QStringLiteral(", "))));
+        return 2;
+    }
+    std::printf("random child, seed %u, %ld actions%s%s\n", seed, actions,
+                family.isEmpty() ? "" : ", family ", qPrintable(family));
     std::fflush(stdout);
 
     TestEnvironment env;
@@ -315,15 +437,24 @@ int main(int argc, char* argv[])
     for (const QString& name : shippedLanguageNames())
         env.copyShipped(name + QStringLiteral(".lng"));
     QString failure;
-    Child child(seed, failure);
+    Child child(seed, kFamilies.value(family), failure);
     setDialogs(std::unique_ptr<Dialogs>(child.makeDialogs()));
     setSoundPlayer(std::make_unique<SilentSound>());
+    // Kept until the end, when the environment puts its own source back.
+    const std::unique_ptr<RandomSource> scripted =
+        setRandomSource(std::make_unique<SeededDraws>(seed));
+    setPauseObserver([&child] { child.actInPause(); });
     // Quitting from the main menu starts the program again, once the click is over.
     bool quitAsked = false;
     setQuitHandler([&quitAsked] { quitAsked = true; });
     appState().SoundsOn = kTrue;
     appState().MaxNumber = 99;
     setUpApplication(); // the program's own look and caches, and every screen registered
+    if (const QStringList missing = screensWithoutFamily(); !missing.isEmpty()) {
+        std::printf("FAIL: the family table does not hold each of %s once\n",
+                    qPrintable(missing.join(QStringLiteral(", "))));
+        return 1;
+    }
     followCurrentLanguage();
     openTestScreen(QStringLiteral("FormAvvio"));
 
@@ -357,7 +488,8 @@ int main(int argc, char* argv[])
             memoryInMiddle = residentKilobytes();
     }
     const double seconds = clock.elapsed() / 1000.0;
-    std::printf("passed: %ld actions in %.1f s, %d quits\n", actions, seconds, child.quits);
+    std::printf("passed: %ld actions in %.1f s (%ld in the pauses of exchanges), %d quits\n",
+                actions, seconds, child.pauseActions, child.quits);
     if (report) {
         std::printf("actions per second: %.0f\n", actions / std::max(seconds, 0.001));
         std::printf(
@@ -368,6 +500,7 @@ int main(int argc, char* argv[])
             std::printf(" %s %d", qPrintable(it.key()), it.value());
         std::printf("\n");
     }
+    setPauseObserver({});
     closeAllScreens();
     return 0;
 }

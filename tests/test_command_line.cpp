@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,12 +67,14 @@ private Q_SLOTS:
     void initTestCase();
     void parse_data();
     void parse();
+    void withoutADisplay_data();
+    void withoutADisplay();
     void startLanguageIsNotSaved();
     void choicesForOneRun();
     void startInAnotherLanguage();
     void screensInWindows_data();
     void screensInWindows();
-    void windowsKeepTheDesign();
+    void windowsScaleTheirControls();
 };
 
 void TestCommandLine::initTestCase()
@@ -188,6 +191,52 @@ void TestCommandLine::parse()
     QCOMPARE(line.language, language);
 }
 
+void TestCommandLine::withoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QString>("output"); // a part of standard output
+    QTest::addColumn<QString>("error");  // a part of standard error
+
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "--language <name>"
+                          << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "quorbella " QUORBELLA_VERSION
+                             << "";
+    QTest::newRow("unknown option") << QStringList{"--fullscreen"} << 2 << ""
+                                    << "Unknown option 'fullscreen'.";
+    QTest::newRow("no such language") << QStringList{"--language", "Klingon"} << 2 << ""
+                                      << "no language file 'Klingon'";
+    // The toolkit's own options are still its own.
+    QTest::newRow("the toolkit's options pass")
+        << QStringList{"-platform", "offscreen", "-style=fusion", "--version"} << 0
+        << "quorbella " QUORBELLA_VERSION << "";
+}
+
+void TestCommandLine::withoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitStatus);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    // A machine without any display: no X server, no Wayland, no platform named.
+    QProcessEnvironment bare;
+    for (const char* name : {"PATH", "HOME", "LANG", "XDG_RUNTIME_DIR"}) {
+        if (qEnvironmentVariableIsSet(name))
+            bare.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
+    }
+    QProcess program;
+    program.setProcessEnvironment(bare);
+    program.start(QStringLiteral(QUORBELLA_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(30000));
+
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == exitStatus, qPrintable(err));
+    QVERIFY2(out.contains(output), qPrintable(out));
+    QVERIFY2(err.contains(error), qPrintable(err));
+}
+
 void TestCommandLine::startLanguageIsNotSaved()
 {
     const auto reset = resetsCommandLine();
@@ -294,17 +343,20 @@ void TestCommandLine::screensInWindows()
     QVERIFY(screen);
 
     QVERIFY(isOrdinaryWindow(screen));
-    const QSizeF inner = screen->innerSizeTwips();
-    QVERIFY2(qAbs(inner.width() - design.width()) < kTwipsPerPixel &&
-                 qAbs(inner.height() - design.height()) < kTwipsPerPixel,
-             qPrintable(QStringLiteral("%1 x %2").arg(inner.width()).arg(inner.height())));
+    // Its design size, unless that is smaller than the smallest display, where every caption
+    // is known to fit; a menu bar comes on top of the design.
+    const QWidget* bar = screen->menuWidget();
+    const QSize designed(twipsToPixels(design.width()),
+                         twipsToPixels(design.height()) + (bar ? bar->height() : 0));
+    QCOMPARE(screen->size(), designed.expandedTo(kSmallestDisplay));
+    QCOMPARE(screen->minimumSize(), kSmallestDisplay);
     // In the middle of the 1024 x 768 display.
     const QPoint middle = screen->frameGeometry().center();
     QVERIFY2(qAbs(middle.x() - 512) <= 1 && qAbs(middle.y() - 384) <= 1,
              qPrintable(QStringLiteral("%1, %2").arg(middle.x()).arg(middle.y())));
 }
 
-void TestCommandLine::windowsKeepTheDesign()
+void TestCommandLine::windowsScaleTheirControls()
 {
     const auto reset = resetsCommandLine();
     TestEnvironment env;
@@ -313,10 +365,13 @@ void TestCommandLine::windowsKeepTheDesign()
     QVERIFY(StartProgram());
     Screen* title = shownScreen();
     QVERIFY(title);
-    // At the design size the controls stand where they were drawn.
+    // The controls stand where they were drawn, in proportion to the window.
     const TwipsRect start = twipsGeometry(title->get<QWidget>(u"BottoneAvvio"));
+    const QSizeF inner = title->innerSizeTwips();
+    const double sx = inner.width() / 9495;
+    const double sy = inner.height() / 6645;
     QCOMPARE(QRectF(start.left, start.top, start.width, start.height),
-             QRectF(2880, 5040, 3825, 1305));
+             QRectF(2880 * sx, 5040 * sy, 3825 * sx, 1305 * sy));
 
     // The screen it opens is a window too; a window made larger by hand scales its controls.
     clickButton(title, u"BottoneAvvio");

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -86,10 +87,15 @@ void TestDesktop::everyScreenHasTheIcon()
     copyIcons(env.folder() + "/icons");
 
     setUpApplication();
-
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(QUORBELLA_APP_ID));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(QUORBELLA_VERSION));
-    QCOMPARE(sizesOf(QApplication::windowIcon()), kSizes);
+
+    // The icon comes once the title screen is on the display.
+    static QTemporaryDir runtime; // the program's lock, apart from a copy running here
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QVERIFY(StartProgram());
+    QTRY_COMPARE(sizesOf(QApplication::windowIcon()), kSizes);
+    closeAllScreens();
     for (const QString name : {"FormAvvio", "FormMenu"}) {
         Screen* screen = openTestScreen(name);
         QVERIFY(screen);

@@ -287,6 +287,15 @@ void TestHundredTable::levelChangeFreesRecognisedCells()
     QCOMPARE(labelledCells(s), firstRowAndColumn());
     QCOMPARE(redCells(s), QList<int>{47});
     QCOMPARE(colourOf(s, 33), cellColour(CellColour::Normal));
+
+    // A level that takes away the number just recognised, then the next question: that cell
+    // too looks like any other again.
+    answerRight(s);
+    s->get<QAction>(u"mnuDifficile")->trigger();
+    pushDraws(env, asking(58));
+    QTest::mouseClick(next(s), Qt::LeftButton);
+    QCOMPARE(redCells(s), QList<int>{58});
+    QCOMPARE(labelledCells(s), QList<int>{});
 }
 
 void TestHundredTable::typedAnswer_data()

@@ -15,6 +15,7 @@
 #include "ui/Screen.h"
 #include "ui/TextSize.h"
 #include "ui/Twips.h"
+#include "ui/WindowMode.h"
 #include "ui/clsResize.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <cmath>
@@ -156,6 +158,22 @@ QStringList hiddenMenuEntries(Screen* opened)
     return hidden;
 }
 
+// Counters written over the captions beside them.
+QStringList countersOverCaptions(Screen* opened)
+{
+    QStringList over;
+    const std::pair<const char16_t*, const char16_t*> pairs[] = {{u"EtichettaEsatti", u"LabelEST"},
+                                                                 {u"EtichettaErrati", u"Labelert"}};
+    for (const auto& [counter, caption] : pairs) {
+        auto* shown = opened->get<QWidget>(counter);
+        auto* beside = opened->get<QWidget>(caption);
+        if (shown && beside && shown->isVisibleTo(opened) && beside->isVisibleTo(opened) &&
+            shown->geometry().intersects(beside->geometry()))
+            over << QStringView(counter).toString();
+    }
+    return over;
+}
+
 // WCAG relative luminance and contrast ratio.
 double luminance(QRgb rgb)
 {
@@ -237,6 +255,8 @@ private Q_SLOTS:
     void rodsAndUnitsHaveAnOutline();
     void askedTickStandsOut_data();
     void askedTickStandsOut();
+    void windowsKeepRoomForTheirCaptions_data();
+    void windowsKeepRoomForTheirCaptions();
 };
 
 void TestLooks::captionsFitAtTheSmallestDisplay_data()
@@ -637,6 +657,30 @@ void TestLooks::askedTickStandsOut()
                     QStringLiteral("%1: %2 : 1 beside the red").arg(background.name()).arg(best)));
         }
     }
+}
+
+void TestLooks::windowsKeepRoomForTheirCaptions_data()
+{
+    captionsFitAtTheSmallestDisplay_data();
+}
+
+void TestLooks::windowsKeepRoomForTheirCaptions()
+{
+    TestEnvironment env;
+    setWindowedScreens(true);
+    const auto fullDisplay = qScopeGuard([] { setWindowedScreens(false); });
+    Screen* opened = openRowScreen(env);
+    QVERIFY(opened);
+
+    // Made as small as a teacher's mouse would make it: the window stops where all still fits.
+    opened->resize(400, 300);
+    QCoreApplication::processEvents();
+    const QStringList faults =
+        cutCaptions(opened) + countersOverCaptions(opened) + hiddenMenuEntries(opened);
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 x %2: %3")
+                                              .arg(opened->width())
+                                              .arg(opened->height())
+                                              .arg(faults.join("; "))));
 }
 
 QTEST_MAIN(TestLooks)

@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "frame/AppState.h"
+#include "lang/ProgramFolder.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
 #include "ui/Twips.h"
@@ -17,19 +18,20 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-// A lock file as QLockFile writes it, for a process other than this one.
-void writeLockFile(const QString& path, qint64 pid, const QByteArray& appName)
+// A lock file as QLockFile writes it, for a process other than this one, on a host.
+void writeLockFile(const QString& path, qint64 pid, const QByteArray& appName,
+                   const QByteArray& host)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::number(pid) + '\n' + appName + '\n' +
-               QSysInfo::machineHostName().toUtf8() + '\n');
+    file.write(QByteArray::number(pid) + '\n' + appName + '\n' + host + '\n');
 }
 
 } // namespace
@@ -50,6 +52,8 @@ private Q_SLOTS:
     void secondCopyRefused();
     void startsWhenNoLockCanBeMade();
     void startInEnglish();
+    void leftoverTemporariesRemoved_data();
+    void leftoverTemporariesRemoved();
 };
 
 void TestStartup::initTestCase()
@@ -61,6 +65,8 @@ void TestStartup::initTestCase()
     QVERIFY(runtime.isValid());
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QCOMPARE(SingleInstance::defaultLockPath(), runtime.filePath(QStringLiteral("quorbella.lock")));
+    // An installed program's setting lives in the user's folder: a test one here.
+    QStandardPaths::setTestModeEnabled(true);
     registerAllScreens();
 }
 
@@ -117,16 +123,25 @@ void TestStartup::secondLockRefused()
 void TestStartup::lockOfAnotherProcess_data()
 {
     QTest::addColumn<bool>("processRunning");
+    QTest::addColumn<QByteArray>("host"); // empty: this machine
+    QTest::addColumn<int>("ageHours");
     QTest::addColumn<bool>("takenOver");
 
-    QTest::newRow("left by a process that ended") << false << true;
+    QTest::newRow("left by a process that ended") << false << QByteArray() << 1 << true;
     // However old its file, a live holder keeps its lock.
-    QTest::newRow("held by a running process") << true << false;
+    QTest::newRow("held by a running process") << true << QByteArray() << 1 << false;
+    QTest::newRow("held for days by a running process") << true << QByteArray() << 72 << false;
+    // A runtime folder shared between machines: the holder cannot be asked.
+    QTest::newRow("another host's, recent") << true << QByteArray("elsewhere") << 23 << false;
+    QTest::newRow("another host's, over a day old")
+        << true << QByteArray("elsewhere") << 25 << true;
 }
 
 void TestStartup::lockOfAnotherProcess()
 {
     QFETCH(bool, processRunning);
+    QFETCH(QByteArray, host);
+    QFETCH(int, ageHours);
     QFETCH(bool, takenOver);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("copy.lock"));
@@ -139,11 +154,11 @@ void TestStartup::lockOfAnotherProcess()
         other.kill();
         QVERIFY(other.waitForFinished());
     }
-    writeLockFile(path, pid, "sleep");
+    writeLockFile(path, pid, "sleep", host.isEmpty() ? QSysInfo::machineHostName().toUtf8() : host);
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * ageHours),
                                  QFileDevice::FileModificationTime));
     }
 
@@ -249,7 +264,8 @@ void TestStartup::startInEnglish()
     env.random().push(0.99); // the title screen's background: the last colour
 
     QVERIFY(StartProgram());
-    QCoreApplication::processEvents();
+    // What the title screen does not show follows its first picture.
+    QTRY_VERIFY(!appState().CommonTexts[0].isEmpty());
 
     QVERIFY(env.dialogs().boxes.empty());
     const QList<Screen*> screens = openScreens();
@@ -282,6 +298,53 @@ void TestStartup::startInEnglish()
 
     // The lock is kept while the program runs, so a copy started now is refused.
     QVERIFY(!SingleInstance(SingleInstance::defaultLockPath()).isFirst());
+}
+
+void TestStartup::leftoverTemporariesRemoved_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("installed"); // the setting lives in the user's folder
+    QTest::addColumn<bool>("removed");
+
+    // What a save killed half-way leaves beside the setting.
+    QTest::newRow("a minute and more old") << "LangSetting.ini.aB3xZ9" << 90 << false << true;
+    QTest::newRow("in the user's folder") << "LangSetting.ini.Qw7Rt2" << 90 << true << true;
+    // A save may be going on in another copy's start right now.
+    QTest::newRow("younger than a minute") << "LangSetting.ini.aB3xZ9" << 20 << false << false;
+    QTest::newRow("other files stay") << "LangSetting.ini.bak" << 3600 << false << false;
+    QTest::newRow("another setting's") << "Other.ini.aB3xZ9" << 3600 << false << false;
+}
+
+void TestStartup::leftoverTemporariesRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, installed);
+    QFETCH(bool, removed);
+    TestEnvironment env;
+    env.useShippedLanguages(QStringLiteral("English"));
+    setProgramFolderWritable(!installed);
+    const QString folder = installed
+                               ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                               : env.folder();
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + u'/' + name;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Language]\r\nCurrentLan");
+        QVERIFY(file.flush()); // before the time is set, or the write would set it anew
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                 QFileDevice::FileModificationTime));
+    }
+    const auto removeLeft = qScopeGuard([&] { QFile::remove(path); });
+
+    QVERIFY(StartProgram());
+    QTRY_VERIFY(!appState().CommonTexts[0].isEmpty()); // the rest of the start has run
+
+    QCOMPARE(!QFile::exists(path), removed);
+    closeAllScreens();
 }
 
 QTEST_MAIN(TestStartup)

@@ -9,7 +9,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -27,6 +29,54 @@ QString languageNamed(const QString& typed, const QStringList& names)
             return name;
     }
     return {};
+}
+
+// The toolkit's own options, which its application object takes from the command line itself:
+// they are left to it, single dash or double, with their value after a space or an '='.
+struct ToolkitOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr ToolkitOption kToolkitOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowtitle", true},
+    {"qwindowicon", true},     {"geometry", true},
+    {"title", true},           {"icon", true},
+    {"display", true},         {"name", true},
+    {"session", true},         {"style", true},
+    {"stylesheet", true},      {"qmljsdebugger", true},
+    {"reverse", false},        {"widgetcount", false},
+    {"nograb", false},         {"dograb", false},
+    {"sync", false},
+};
+
+QStringList withoutToolkitOptions(const QStringList& arguments)
+{
+    QStringList kept = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        QStringView name(argument);
+        if (!name.startsWith(u'-')) {
+            kept << argument;
+            continue;
+        }
+        name = name.mid(name.startsWith(u"--") ? 2 : 1);
+        const qsizetype equals = name.indexOf(u'=');
+        const bool valueJoined = equals >= 0;
+        if (valueJoined)
+            name = name.left(equals);
+        const auto* option = std::find_if(
+            std::begin(kToolkitOptions), std::end(kToolkitOptions),
+            [name](const ToolkitOption& known) { return name == QLatin1String(known.name); });
+        if (option == std::end(kToolkitOptions)) {
+            kept << argument;
+            continue;
+        }
+        if (option->takesValue && !valueJoined)
+            ++i;
+    }
+    return kept;
 }
 
 CommandLine refused(const QString& message, const QString& usage = {})
@@ -80,7 +130,7 @@ CommandLine readCommandLine(const QStringList& arguments)
                                             QString::fromLatin1(choice.optionHelp)));
     }
 
-    if (!parser.parse(arguments))
+    if (!parser.parse(withoutToolkitOptions(arguments)))
         return refused(parser.errorText(), parser.helpText());
     if (!parser.positionalArguments().isEmpty()) {
         return refused(QStringLiteral("Unexpected argument '%1'.")

@@ -33,8 +33,11 @@ QIcon programIcon()
 
 void setUpDesktopIdentity()
 {
-    QApplication::setApplicationVersion(QStringLiteral(QUORBELLA_VERSION));
     // Lets the desktop match the windows with their menu entry, so they show its icon and name.
     QGuiApplication::setDesktopFileName(kAppId);
+}
+
+void setUpProgramIcon()
+{
     QApplication::setWindowIcon(programIcon());
 }

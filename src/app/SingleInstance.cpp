@@ -1,8 +1,28 @@
 #include "app/SingleInstance.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
+
+namespace {
+
+// A copy on another machine sharing the runtime folder cannot be asked whether it still runs;
+// after a day its lock is taken for one that machine left behind.
+constexpr qint64 kForeignLockLifeSeconds = 24 * 60 * 60;
+
+bool isAbandonedElsewhere(const QString& lockPath, const QString& host)
+{
+    if (host.isEmpty() || host == QSysInfo::machineHostName())
+        return false;
+    const QDateTime written = QFileInfo(lockPath).lastModified();
+    return written.isValid() &&
+           written.secsTo(QDateTime::currentDateTime()) > kForeignLockLifeSeconds;
+}
+
+} // namespace
 
 SingleInstance::SingleInstance(const QString& lockPath)
     : lock_(std::make_unique<QLockFile>(lockPath))
@@ -15,12 +35,13 @@ SingleInstance::SingleInstance(const QString& lockPath)
     qint64 pid = 0;
     QString host;
     QString application;
-    if (lock_->getLockInfo(&pid, &host, &application)) {
+    if (lock_->getLockInfo(&pid, &host, &application) && !isAbandonedElsewhere(lockPath, host)) {
         heldByAnother_ = true;
         return;
     }
-    // Something no copy wrote stands in the lock's place (a file cut short, a folder): it says
-    // nothing about another copy. Take its place when it can be removed.
+    // Something no copy wrote stands in the lock's place (a file cut short, a folder), or a
+    // lock another machine left long ago: it says nothing about a running copy. Take its place
+    // when it can be removed.
     lock_->removeStaleLockFile();
     first_ = lock_->tryLock(0);
 }

@@ -6,7 +6,8 @@
 class QLockFile;
 
 // Holds the lock that tells a second copy of the program that one is running. A lock left
-// by a copy that crashed is recognised and taken over.
+// by a copy that crashed is recognised and taken over, and so is one written on another machine
+// (a shared runtime folder) over a day ago, since that copy cannot be asked.
 class SingleInstance {
 public:
     explicit SingleInstance(const QString& lockPath);

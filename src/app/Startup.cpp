@@ -6,20 +6,31 @@
 #include "app/ScreenFactory.h"
 #include "app/SingleInstance.h"
 #include "frame/AppState.h"
+#include "frame/Feedback.h"
 #include "frame/Random.h"
 #include "lang/Catalogue.h"
+#include "lang/IniFile.h"
 #include "ui/Dialogs.h"
+#include "ui/LostWindows.h"
+#include "ui/Screen.h"
 #include "words/NumberToWords.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QFont>
+#include <QFontDatabase>
 #include <QPixmapCache>
 #include <QStyleFactory>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <thread>
+#include <utility>
 
 namespace {
+
+// The longest the rest of the start waits for the title screen's first picture.
+constexpr int kLatestFinishMs = 500;
 
 bool anotherCopyIsRunning()
 {
@@ -40,6 +51,22 @@ bool anotherCopyIsRunning()
     return false;
 }
 
+// The list of the system's fonts takes a while to read, and the first picture waits for it: it
+// is read on a thread of its own while the start goes on (the font database serves any thread),
+// once per run, and waited for before the application object goes.
+void startReadingFontList()
+{
+    static std::thread reader;
+    static bool started = false;
+    if (std::exchange(started, true))
+        return;
+    reader = std::thread([] { QFontDatabase::families(); });
+    qAddPostRoutine([] {
+        if (reader.joinable())
+            reader.join();
+    });
+}
+
 } // namespace
 
 QString wordsLanguageFor(const QString& languageName)
@@ -57,9 +84,15 @@ void SelectWordsLanguage()
     appState().WordsLanguage = wordsLanguageFor(GetText(QStringLiteral("0000")));
 }
 
+void setUpProgramName()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("quorbella"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORBELLA_VERSION));
+}
+
 void setUpApplication()
 {
-    QApplication::setApplicationName(QStringLiteral("quorbella"));
+    setUpProgramName();
     QApplication::setApplicationDisplayName(QStringLiteral("Quorbella"));
     setUpDesktopIdentity();
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
@@ -72,6 +105,7 @@ void setUpApplication()
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    startReadingFontList();
     registerAllScreens();
 }
 
@@ -86,14 +120,42 @@ bool StartProgram()
                             QStringLiteral("E' già stata avviata una copia di questo programma!")));
         return false;
     }
+    // With no window left on the display (another program destroyed them) the program ends as
+    // if closed; its screens are left first, so an exchange running stops at its next pause.
+    watchForLostWindows([] {
+        for (Screen* screen : openScreens())
+            screen->leave();
+        EndProgram();
+    });
     AppState& state = appState();
-    state.SoundsOn = kTrue;
-    readMenuChoices();
-    SelectWordsLanguage();
-    loadQtTranslations();
-    state.MaxNumber = 99;
-    openScreen(QStringLiteral("FormAvvio"));
-    readCommonTexts();
+    Screen* title = nullptr;
+    {
+        // The setting and the language file are each read once on the way to the title.
+        const IniReadBatch reads;
+        state.SoundsOn = kTrue;
+        readMenuChoices();
+        SelectWordsLanguage();
+        state.MaxNumber = 99;
+        title = openScreen(QStringLiteral("FormAvvio"));
+    }
+    // What the title screen does not show waits for its first picture, or at the latest for a
+    // moment while it is there, so that no later screen can come without it.
+    const auto pending = std::make_shared<bool>(true);
+    const auto finish = [pending] {
+        if (!std::exchange(*pending, false))
+            return;
+        setUpProgramIcon();
+        const IniReadBatch reads;
+        readCommonTexts();
+        loadQtTranslations();
+        removeLeftoverSettingTemporaries();
+    };
+    if (title) {
+        title->afterFirstPicture(finish);
+        QTimer::singleShot(kLatestFinishMs, title, finish);
+    } else {
+        finish();
+    }
     return true;
 }
 

@@ -16,6 +16,8 @@ void followCurrentLanguage();
 // copy is running (after telling the user); then no screen is open.
 bool StartProgram();
 
+// The program's name and version, which the command line prints; needs no application object.
+void setUpProgramName();
 // Application-wide look (style, font substitutes, display name), and every screen registered.
 void setUpApplication();
 void registerAllScreens();

@@ -5,10 +5,16 @@
 
 int main(int argc, char* argv[])
 {
+    setUpProgramName();
+    if (argc > 1) {
+        // Read before the toolkit looks for a display, so that the help, the version and a
+        // refused argument are answered on a machine without one too.
+        const QCoreApplication reader(argc, argv);
+        if (const std::optional<int> status = handleCommandLine(QCoreApplication::arguments()))
+            return *status;
+    }
     QApplication app(argc, argv);
     setUpApplication();
-    if (const std::optional<int> status = handleCommandLine(QCoreApplication::arguments()))
-        return *status;
     if (!StartProgram())
         return 0;
     return QApplication::exec();

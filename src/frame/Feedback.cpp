@@ -85,6 +85,11 @@ void ConfirmQuit()
 {
     if (!dialogs().askYesNo(BoxTitle(), GetText(QStringLiteral("0007"))))
         return;
+    EndProgram();
+}
+
+void EndProgram()
+{
     appState().Fitter.reset();
     quitHandler()();
 }

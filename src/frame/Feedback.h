@@ -17,5 +17,7 @@ QString infoBoxText();
 void ShowInfoBox();
 // Asks whether to quit; on Yes the program ends inside the call.
 void ConfirmQuit();
+// Ends the program at once, as a Yes to ConfirmQuit does.
+void EndProgram();
 // What ending the program does (tests record it instead); returns the previous handler.
 std::function<void()> setQuitHandler(std::function<void()> handler);

@@ -3,10 +3,12 @@
 #include "lang/IniFile.h"
 #include "lang/ProgramFolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -25,6 +27,7 @@ QHash<QString, bool>& startChoices()
     return choices;
 }
 
+const QString kSettingFileName = QStringLiteral("LangSetting.ini");
 const QString kLanguageSection = QStringLiteral("Language");
 const QString kLanguageKey = QStringLiteral("CurrentLanguage");
 const QString kChoicesSection = QStringLiteral("Choices");
@@ -38,7 +41,7 @@ struct SettingFile {
 // configuration folder; until there is one, the installed setting still applies.
 SettingFile languageSettingFile(SettingUse use)
 {
-    const QString fileName = QStringLiteral("LangSetting.ini");
+    const QString& fileName = kSettingFileName;
     const QString own = programFile(fileName);
     const QFileInfo file(own);
     if (isProgramFolderWritable() && (!file.exists() || file.isWritable()))
@@ -67,7 +70,7 @@ StoredValue storedValue(const QString& section, const QString& key)
 {
     const SettingFile file = languageSettingFile(SettingUse::Read);
     const QString value = ReadIniValue(file.path, section, key).value_or(QString());
-    const QString own = programFile(QStringLiteral("LangSetting.ini"));
+    const QString own = programFile(kSettingFileName);
     if (!value.isEmpty() || file.path == own)
         return {value, file.installedDefault};
     return {ReadIniValue(own, section, key).value_or(QString()), true};
@@ -109,7 +112,12 @@ QStringList languageNames()
 
 bool isUsableLanguage(const QString& name)
 {
-    return !name.isEmpty() && languageNames().contains(name);
+    if (name.isEmpty() || !isSafeLanguageName(name))
+        return false;
+    // The usual case needs no list of every language: the file spelt as the name is.
+    if (IniFile::isReadable(programFile(name + QStringLiteral(".lng"))))
+        return true;
+    return languageNames().contains(name);
 }
 
 QString fallbackLanguage()
@@ -200,6 +208,28 @@ bool writeChoiceSetting(const QString& key, bool on)
     startChoices().remove(key);
     return WriteIniValue(languageSettingFile(SettingUse::Write).path, kChoicesSection, key,
                          on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void removeLeftoverSettingTemporaries()
+{
+    constexpr qint64 kSaveSeconds = 60;
+    static const QRegularExpression temporary(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(kSettingFileName) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    QStringList folders{QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)};
+    if (isProgramFolderWritable())
+        folders.prepend(programFolder());
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QString& folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        const QFileInfoList files = QDir(folder).entryInfoList(
+            {kSettingFileName + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+        for (const QFileInfo& file : files) {
+            if (temporary.match(file.fileName()).hasMatch() &&
+                file.lastModified().secsTo(now) > kSaveSeconds)
+                QFile::remove(file.filePath());
+        }
+    }
 }
 
 QString GetText(const QString& key)

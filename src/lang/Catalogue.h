@@ -36,6 +36,9 @@ std::optional<bool> readChoiceSetting(const QString& key);
 bool writeChoiceSetting(const QString& key, bool on);
 void setStartChoice(const QString& key, bool on);
 void clearStartChoices();
+// A save of the setting killed half-way leaves its temporary (LangSetting.ini.XXXXXX) beside
+// the setting; this removes the ones over a minute old, which no save still going on can own.
+void removeLeftoverSettingTemporaries();
 // A language name is only ever a file name in the program folder.
 bool isSafeLanguageName(const QString& name);
 // The languages that can be chosen: the language files beside the program whose names are

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
@@ -179,7 +180,46 @@ bool IniFile::isReadable(const QString& path)
     return info.isFile() && info.isReadable() && info.size() <= MaxFileSize;
 }
 
+namespace {
+
+struct ReadBatch {
+    int depth = 0;
+    QHash<QString, std::optional<IniFile>> files;
+};
+
+ReadBatch& readBatch()
+{
+    static ReadBatch batch;
+    return batch;
+}
+
+} // namespace
+
+IniReadBatch::IniReadBatch()
+{
+    ++readBatch().depth;
+}
+
+IniReadBatch::~IniReadBatch()
+{
+    if (--readBatch().depth == 0)
+        readBatch().files.clear();
+}
+
 std::optional<IniFile> IniFile::open(const QString& path)
+{
+    ReadBatch& batch = readBatch();
+    if (batch.depth == 0)
+        return read(path);
+    const auto found = batch.files.constFind(path);
+    if (found != batch.files.constEnd())
+        return *found;
+    std::optional<IniFile> file = read(path);
+    batch.files.insert(path, file);
+    return file;
+}
+
+std::optional<IniFile> IniFile::read(const QString& path)
 {
     if (!isReadable(path))
         return std::nullopt;
@@ -284,6 +324,7 @@ bool WriteIniValue(const QString& path, const QString& section, const QString& k
         keyName.front() == u'[' || key.contains(u'=') || section.contains(u']') ||
         holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value))
         return false;
+    readBatch().files.remove(path);
 
     QByteArray bytes;
     if (QFile file(path); file.exists()) {

@@ -35,6 +35,7 @@ private:
     };
 
     IniFile() = default;
+    static std::optional<IniFile> read(const QString& path);
     void index();
     QString sectionAwareValue(QStringView section, QStringView key) const;
 
@@ -44,6 +45,17 @@ private:
     qsizetype textBegin_ = 0; // after a UTF-8 BOM
     bool utf8_ = true;        // otherwise Windows-1252
     std::vector<Section> sections_;
+};
+
+// While one is alive, each file is read once: later opens and lookups of it answer from that
+// reading. For a run of reads that nothing writes in between (the start of the program), so
+// they read what they would have read; a write through WriteIniValue reads its file anew.
+class IniReadBatch {
+public:
+    IniReadBatch();
+    ~IniReadBatch();
+    IniReadBatch(const IniReadBatch&) = delete;
+    IniReadBatch& operator=(const IniReadBatch&) = delete;
 };
 
 // nullopt on failure (missing/unreadable file); "" when the key is absent.

@@ -1,5 +1,6 @@
 #include "ui/Dialogs.h"
 
+#include "ui/Screen.h"
 #include "ui/TextSize.h"
 
 #include <QApplication>
@@ -68,6 +69,19 @@ QString forDisplay(const QString& text)
     return shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
+// A box belongs to the window it opens over, so that a window manager keeps that full-screen
+// screen, and the box with it, above its panels and taskbars.
+QWidget* boxOwner()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Screen*>(window) && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
 QFont boxFont()
 {
     QFont font = QApplication::font();
@@ -93,7 +107,8 @@ BoxButtonTexts boxButtonTexts()
 
 void WidgetDialogs::message(Icon icon, const QString& title, const QString& text)
 {
-    QMessageBox box(toQt(icon), titleOrDefault(title), forDisplay(text), QMessageBox::Ok);
+    QMessageBox box(toQt(icon), titleOrDefault(title), forDisplay(text), QMessageBox::Ok,
+                    boxOwner());
     box.setFont(boxFont());
     setButtonText(box, QMessageBox::Ok, boxButtonTexts().ok);
     box.exec();
@@ -102,7 +117,7 @@ void WidgetDialogs::message(Icon icon, const QString& title, const QString& text
 bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Question, titleOrDefault(title), forDisplay(text),
-                    QMessageBox::Yes | QMessageBox::No);
+                    QMessageBox::Yes | QMessageBox::No, boxOwner());
     box.setFont(boxFont());
     box.setDefaultButton(QMessageBox::No);
     const BoxButtonTexts buttons = boxButtonTexts();
@@ -114,7 +129,7 @@ bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
 std::optional<QString> WidgetDialogs::input(const QString& title, const QString& prompt,
                                             const QString& proposed)
 {
-    QInputDialog box;
+    QInputDialog box(boxOwner());
     box.setFont(boxFont());
     box.setWindowTitle(titleOrDefault(title));
     box.setLabelText(forDisplay(prompt));

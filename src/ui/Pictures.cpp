@@ -1,7 +1,10 @@
 #include "ui/Pictures.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 
 namespace {
 
@@ -25,7 +28,14 @@ QPixmap picture(const QString& fileName)
     const auto found = loaded.constFind(path);
     if (found != loaded.constEnd())
         return *found;
-    const QPixmap read(path);
+    // The format its name gives: guessing it would load every image plugin, at the start too.
+    QFile file(path);
+    QPixmap read;
+    if (file.open(QIODevice::ReadOnly)) {
+        QImageReader reader(&file, QFileInfo(fileName).suffix().toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        read = QPixmap::fromImage(reader.read());
+    }
     loaded.insert(path, read);
     return read;
 }

@@ -13,7 +13,10 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -264,13 +267,20 @@ QColor Screen::background() const
 void Screen::fillDisplay()
 {
     if (windowedScreens()) {
-        // The design size in the middle of the display; the window manager adds the frame.
-        applyDesignSize();
+        // The design size in the middle of the display, the window manager adding the frame.
+        // Fonts keep their size however small a window, so it is never smaller than the screen
+        // on the smallest display, where every caption fits (the design size alone is too small
+        // for some captions and languages).
         const QSizeF display = displaySizeTwips();
+        setMinimumSize(kSmallestDisplay.boundedTo(
+            QSize(twipsToPixels(display.width()), twipsToPixels(display.height()))));
+        applyDesignSize();
         move(std::max(0, twipsToPixels(display.width()) - width()) / 2,
              std::max(0, twipsToPixels(display.height()) - height()) / 2);
         return;
     }
+    if (isFullScreen())
+        return; // the window manager keeps it so
     // A screen with a title bar fills the display with its frame, not with its inner area.
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
@@ -280,6 +290,14 @@ void Screen::fillDisplay()
     const double frameHeight = (outer.height() - inner.height()) * kTwipsPerPixel;
     const QSizeF display = displaySizeTwips();
     setGeometryTwips({left, top, display.width() - frameWidth, display.height() - frameHeight});
+    // Without a window manager (Xvfb, a kiosk) the geometry fills the display; with one, the
+    // full-screen state keeps its panels and taskbars below the screen, also while a box of the
+    // program is open. It comes after the geometry, which would end it. Full screen is the
+    // platform's own screen, so it is asked for only when that is the display filled (a test
+    // may fix another).
+    if (const QScreen* own = screen();
+        own && QSizeF(own->geometry().size()) * kTwipsPerPixel == display)
+        setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
 void Screen::buildChooser(const ControlDesign& frame, std::span<const ControlDesign> options,
@@ -406,8 +424,17 @@ void Screen::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+void Screen::afterFirstPicture(std::function<void()> then)
+{
+    afterFirstPicture_ = std::move(then);
+}
+
 bool Screen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == canvas_ && event->type() == QEvent::Paint && afterFirstPicture_) {
+        // Once this picture has gone to the display.
+        QTimer::singleShot(0, this, std::exchange(afterFirstPicture_, {}));
+    }
     if (watched == canvas_ && event->type() == QEvent::Resize) {
         Q_EMIT resized();
         afterResize();

@@ -50,7 +50,8 @@ public:
     void setBackground(const QColor& colour);
     QColor background() const;
 
-    // Top left corner of the display, its whole size; in windowed mode the design size, centred.
+    // Full screen: the top left corner of the display, its whole size, and the window manager's
+    // full-screen state; in windowed mode the design size, centred.
     void fillDisplay();
     // A hidden frame of option buttons; a click on an option, also on the one already
     // selected (so the chooser can always be closed), runs choose with its index.
@@ -72,6 +73,9 @@ public:
     // runs an animation holds its screen, so the screen is never deleted under that click.
     void hold();
     void release();
+    // Runs once, right after the screen's first picture is on the display: for the work that
+    // picture need not wait for.
+    void afterFirstPicture(std::function<void()> then);
     QSizeF innerSizeTwips() const;
     TwipsRect geometryTwips() const;
     void setGeometryTwips(const TwipsRect& rect);
@@ -96,6 +100,7 @@ protected:
 private:
     bool leaving_ = false;
     int holds_ = 0;
+    std::function<void()> afterFirstPicture_;
     double designWidth_;
     double designHeight_;
     QWidget* canvas_;

@@ -20,7 +20,6 @@ bool& largeTextOn()
     return on;
 }
 
-constexpr QSizeF kSmallestDisplay(800, 600);
 
 // The tick box of a check box as tall as a line of its text, the dot of an option button three
 // quarters of that, about the height of the digits beside it; a press anywhere on the control
@@ -77,7 +76,7 @@ double textScale(QSizeF window, QSizeF windowAt800x600)
 
 double displayTextScale()
 {
-    return textScale(displaySizeTwips() / kTwipsPerPixel, kSmallestDisplay);
+    return textScale(displaySizeTwips() / kTwipsPerPixel, QSizeF(kSmallestDisplay));
 }
 
 QFont scaledFont(const QFont& design, double scale)

@@ -24,7 +24,7 @@ QSizeF displaySizeTwips()
         return fixedDisplay();
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return {800 * kTwipsPerPixel, 600 * kTwipsPerPixel};
+        return QSizeF(kSmallestDisplay) * kTwipsPerPixel;
     return QSizeF(screen->geometry().size()) * kTwipsPerPixel;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QSizeF>
 
 class QWidget;
@@ -13,6 +14,9 @@ struct TwipsRect {
     double width = 0;
     double height = 0;
 };
+
+// The smallest display the screens are made for, in logical pixels: every caption fits there.
+inline constexpr QSize kSmallestDisplay{800, 600};
 
 // The display's logical size in twips. Tests can fix it; an empty size restores the real one.
 QSizeF displaySizeTwips();

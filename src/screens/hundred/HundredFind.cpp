@@ -150,12 +150,18 @@ TableLevel HundredFind::level() const
 void HundredFind::RiempiTabella()
 {
     grid_.label(level());
+    // The cell asked keeps its red while its question is on the table, answered or not.
+    forgetUnlabelledRecognised(appState().CurrentNumber);
+}
+
+void HundredFind::forgetUnlabelledRecognised(std::optional<int> asked)
+{
     if (design_.task != Task::Recognise)
         return;
-    // A recognised cell that the new level leaves without its number can be asked again, so it
+    // A recognised cell that the level leaves without its number can be asked again, so it
     // looks like any other cell: the one red cell without a number is always the one asked.
     for (int k = 0; k < 100; ++k) {
-        if (k != appState().CurrentNumber && grid_.isRed(k) && !grid_.isLabelled(k))
+        if (k != asked && grid_.isRed(k) && !grid_.isLabelled(k))
             grid_.paint(k, CellColour::Normal);
     }
 }
@@ -189,6 +195,8 @@ void HundredFind::NewQuestion()
         setCaption(control(u"EtichettaNumero"), SpacedNumeral(*number));
         return;
     }
+    // The cell of the question before may have lost its number to a level chosen meanwhile.
+    forgetUnlabelledRecognised(std::nullopt);
     grid_.paint(*number, CellColour::Red);
     clearAnswerBox();
 }

@@ -4,6 +4,7 @@
 #include "screens/hundred/HundredGrid.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,8 @@ protected:
 
 private:
     bool isEligible(int k) const;
+    // Recognise: red cells without their number painted as normal ones, but for the one asked.
+    void forgetUnlabelledRecognised(std::optional<int> asked);
     void cellClicked(int k);
     void checkTypedAnswer();
     // The cell of a right answer shows its number; the tenth of a cycle resets the table.

@@ -1,0 +1,21 @@
+# A desktop menu lists a program under each main category its entry names, so the entry names
+# exactly one: Education, with Math beside it.
+set(main_categories AudioVideo Audio Video Development Education Game Graphics Network Office
+    Science Settings System Utility)
+cmake_policy(SET CMP0057 NEW) # if(IN_LIST)
+file(READ ${DESKTOP_ENTRY} entry)
+string(REGEX MATCH "\nCategories=([^\n]*)" match "${entry}")
+string(REGEX REPLACE ";$" "" line "${CMAKE_MATCH_1}")
+set(found "")
+foreach(category IN LISTS line)
+  if(category IN_LIST main_categories)
+    list(APPEND found ${category})
+  endif()
+endforeach()
+if(NOT found STREQUAL "Education")
+  message(FATAL_ERROR "${DESKTOP_ENTRY}: main categories '${found}', not Education alone")
+endif()
+if(NOT "Math" IN_LIST line)
+  message(FATAL_ERROR "${DESKTOP_ENTRY}: Math is not among the categories")
+endif()
+message(STATUS "one main category: Education, with Math")
