@@ -152,7 +152,8 @@ bool StartProgram()
     };
     if (title) {
         title->afterFirstPicture(finish);
-        QTimer::singleShot(kLatestFinishMs, title, finish);
+        // Not tied to the title: should it close first, the rest still comes.
+        QTimer::singleShot(kLatestFinishMs, QCoreApplication::instance(), finish);
     } else {
         finish();
     }
