@@ -7,6 +7,7 @@
 #include "app/SingleInstance.h"
 #include "frame/AppState.h"
 #include "frame/Random.h"
+#include "frame/ReadAloud.h"
 #include "lang/Catalogue.h"
 #include "ui/Dialogs.h"
 #include "words/NumberToWords.h"
@@ -72,6 +73,7 @@ void setUpApplication()
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    setDialogs(spokenBoxes(setDialogs(nullptr)));
     registerAllScreens();
 }
 

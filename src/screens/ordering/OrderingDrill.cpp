@@ -54,7 +54,8 @@ FormOrd::FormOrd(const FrameVariant& variant)
                .index = i,
                .caption = "1",
                .font = arial(18),
-               .place = {i == 7 ? 105.0 : 120.0, kButtonTops[i], 2775, 615}});
+               .place = {i == 7 ? 105.0 : 120.0, kButtonTops[i], 2775, 615},
+               .spoken = SpokenRole::Number});
         connect(get<ButtonControl>(u"ComandoNumero", i), &QPushButton::clicked, this,
                 [this, i] { pickNumber(i); });
     }
@@ -186,7 +187,7 @@ void FormOrd::checkOrder()
 
 void FormOrd::showChooser()
 {
-    showOverScreen(get<QWidget>(u"EtNumeri"));
+    showChooserFrame(get<QWidget>(u"EtNumeri"));
 }
 
 void FormOrd::chooseHowMany(int index)
@@ -202,4 +203,19 @@ void FormOrd::setOrder(bool ascending)
 {
     setWindowTitle(GetText(ascending ? QStringLiteral("0031") : QStringLiteral("0032")));
     AscendingOrder = ascending;
+    speakInstruction(windowTitle());
+}
+
+QStringList FormOrd::instructionTexts() const
+{
+    return {windowTitle()};
+}
+
+QString FormOrd::questionText() const
+{
+    // The numbers as drawn: the buttons of those already picked are empty.
+    QStringList numbers;
+    for (int i = 0; i < HowManyNumbers; ++i)
+        numbers << GroupedNumeral(DrawnNumbers[static_cast<std::size_t>(i)]);
+    return numbers.join(QStringLiteral(", "));
 }

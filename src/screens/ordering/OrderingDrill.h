@@ -21,6 +21,11 @@ public:
     explicit FormOrd(const FrameVariant& variant);
     void load() override;
     void NewQuestion() override;
+    QString questionText() const override;
+
+protected:
+    // The order asked for stands in the title.
+    QStringList instructionTexts() const override;
 
 private:
     void pickNumber(int index);
