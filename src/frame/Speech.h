@@ -13,7 +13,9 @@ class Speaker : public QObject {
 public:
     // What is known of a language's voice.
     enum class Voice { Unknown, Available, Missing, NoService };
+    Q_ENUM(Voice)
     enum class State { Ready, Speaking, Failed };
+    Q_ENUM(State)
 
     // Nothing is said in a language without a voice of its own.
     virtual void say(const QString& text, const QLocale& language) = 0;

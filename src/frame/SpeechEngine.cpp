@@ -133,6 +133,23 @@ QList<SystemSpeaker*>& liveSpeakers()
     return speakers;
 }
 
+// Speech threads whose engine did not close in time; each is deleted once it has ended.
+QList<QThread*>& abandonedThreads()
+{
+    static QList<QThread*> threads;
+    return threads;
+}
+
+void deleteEndedThreads()
+{
+    abandonedThreads().removeIf([](QThread* thread) {
+        if (!thread->isFinished())
+            return false;
+        delete thread;
+        return true;
+    });
+}
+
 void shutDownLiveSpeakers();
 
 class SystemSpeaker final : public Speaker {
@@ -179,12 +196,15 @@ public:
     // never waited for.
     void shutDown()
     {
+        deleteEndedThreads();
         if (!thread_)
             return;
         ++*latest_;
         thread_->quit();
         if (thread_->wait(kShutdownWaitMs))
             delete thread_;
+        else
+            abandonedThreads().append(thread_);
         thread_ = nullptr;
         worker_ = nullptr;
         stopped_ = true;
@@ -237,11 +257,14 @@ private:
     QList<QLocale> locales_;
 };
 
-// Before the application object goes, while the speech thread can still end in order.
+// Before the application object goes, while the speech threads can still end in order.
 void shutDownLiveSpeakers()
 {
     for (SystemSpeaker* speaker : liveSpeakers())
         speaker->shutDown();
+    for (QThread* thread : abandonedThreads())
+        thread->wait(kShutdownWaitMs);
+    deleteEndedThreads();
 }
 
 } // namespace
