@@ -53,7 +53,12 @@ std::optional<QString> RecordingDialogs::input(const QString& title, const QStri
 void RecordingSpeaker::say(const QString& text, const QLocale& language)
 {
     ++requests_;
-    said.push_back({text, language.language(), clock_.elapsed()});
+    QStringList shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Screen*>(widget) && widget->isVisible())
+            shown << widget->objectName();
+    }
+    said.push_back({text, language.language(), shown});
     events << text;
 }
 

@@ -5,7 +5,6 @@
 #include "frame/Speech.h"
 #include "ui/Dialogs.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QLocale>
 #include <QMetaType>
@@ -46,17 +45,16 @@ public:
     QStringList played;
 };
 
-// Records what would be said, in which language and when, and every stop; every language but
-// those taken away has a voice.
+// Records what would be said, in which language and when (the screens shown at that moment),
+// and every stop; every language but those taken away has a voice.
 class RecordingSpeaker final : public Speaker {
 public:
     struct Said {
         QString text;
         QLocale::Language language;
-        qint64 atMs; // since the recorder was made
+        QStringList shownScreens;
     };
 
-    RecordingSpeaker() { clock_.start(); }
     void say(const QString& text, const QLocale& language) override;
     void stop() override;
     Voice voiceFor(const QLocale& language) override;
@@ -73,7 +71,6 @@ public:
     bool service = true;
 
 private:
-    QElapsedTimer clock_;
     int requests_ = 0;
 };
 

@@ -256,8 +256,11 @@ void TestReadAloud::saidAtOpen()
         expected << spoken(shownText(s, what));
     }
     QCOMPARE(env.speech().log(), expected);
-    for (const RecordingSpeaker::Said& one : env.speech().said)
+    // Said as the screen appears, not before.
+    for (const RecordingSpeaker::Said& one : env.speech().said) {
         QCOMPARE(one.language, QLocale::Italian);
+        QCOMPARE(one.shownScreens, QStringList{screen});
+    }
 }
 
 void TestReadAloud::columnSteps_data()

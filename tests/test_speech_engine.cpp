@@ -176,9 +176,20 @@ private:
     {
         return speaker_->voiceFor(QLocale(QLocale::Italian)) != Speaker::Voice::Unknown;
     }
+    // Waits once for the engine's voices; after one wait in vain the others give up at once.
+    bool waitForVoices()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!voicesKnown() && !gaveUp_ && waited.elapsed() < kVoicesTimeoutMs)
+            QTest::qWait(50);
+        gaveUp_ = !voicesKnown();
+        return !gaveUp_;
+    }
 
     OwnService own_;
     bool ownService_ = false;
+    bool gaveUp_ = false;
     QByteArray savedAddress_;
     std::unique_ptr<Speaker> speaker_;
 };
@@ -225,7 +236,7 @@ void TestSpeechEngine::voiceForEveryLanguage_data()
 void TestSpeechEngine::voiceForEveryLanguage()
 {
     QFETCH(QLocale::Language, language);
-    QTRY_VERIFY_WITH_TIMEOUT(voicesKnown(), kVoicesTimeoutMs);
+    QVERIFY2(waitForVoices(), "the engine lists no voices");
     QCOMPARE(speaker_->voiceFor(QLocale(language)), Speaker::Voice::Available);
 }
 
@@ -242,7 +253,7 @@ void TestSpeechEngine::speaks()
 {
     QFETCH(QLocale::Language, language);
     QFETCH(QString, text);
-    QTRY_VERIFY_WITH_TIMEOUT(voicesKnown(), kVoicesTimeoutMs);
+    QVERIFY2(waitForVoices(), "the engine lists no voices");
     QSignalSpy states(speaker_.get(), &Speaker::stateChanged);
     QVERIFY(timeOf([&] { speaker_->say(text, QLocale(language)); }) < kNoWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(statesOf(states).contains(Speaker::State::Speaking),
@@ -256,7 +267,7 @@ void TestSpeechEngine::stuckServiceMakesNoOneWait()
 {
     if (!ownService_)
         QSKIP("the session's own speech service is not this test's to stop");
-    QTRY_VERIFY_WITH_TIMEOUT(voicesKnown(), kVoicesTimeoutMs);
+    QVERIFY2(waitForVoices(), "the engine lists no voices");
     own_.pause();
     auto fresh = makeSystemSpeaker();
     const QLocale italian(QLocale::Italian);
