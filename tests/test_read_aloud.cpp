@@ -491,7 +491,7 @@ void TestReadAloud::afterLanguageChange()
     (*german)->trigger();
     QCOMPARE(languageState().CurrentLanguage, QStringLiteral("German"));
     // The box says why nothing is heard, in the new language.
-    QCOMPARE(toolTip(s->control(u"Check3")), text(QStringLiteral("0075")));
+    QCOMPARE(toolTip(s->control(u"Check3")), text(QStringLiteral("0085")));
     QVERIFY(toolTip(s->control(u"Check3")).contains(QStringLiteral("Stimme")));
     env.speech().withoutVoice.clear();
     Screen* columns = openTestScreen(QStringLiteral("Form23"));
@@ -511,8 +511,8 @@ void TestReadAloud::noVoice_data()
     QTest::addColumn<bool>("italianVoice");
     QTest::addColumn<QString>("tooltipKey");
     QTest::newRow("a voice") << true << true << "";
-    QTest::newRow("no Italian voice") << true << false << "0075";
-    QTest::newRow("no speech service") << false << true << "0076";
+    QTest::newRow("no Italian voice") << true << false << "0085";
+    QTest::newRow("no speech service") << false << true << "0086";
 }
 
 void TestReadAloud::noVoice()

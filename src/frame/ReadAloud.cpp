@@ -111,9 +111,9 @@ QString readAloudProblem()
         language.language() == QLocale::C ? Speaker::Voice::Missing : speaker().voiceFor(language);
     switch (known) {
     case Speaker::Voice::Missing:
-        return GetText(QStringLiteral("0075"));
+        return GetText(QStringLiteral("0085"));
     case Speaker::Voice::NoService:
-        return GetText(QStringLiteral("0076"));
+        return GetText(QStringLiteral("0086"));
     case Speaker::Voice::Unknown:
     case Speaker::Voice::Available:
         break;

@@ -72,9 +72,9 @@ QString capitalsAsWords(const QString& line)
 
 SignWords currentSignWords()
 {
-    return {GetText(QStringLiteral("0070")), GetText(QStringLiteral("0071")),
-            GetText(QStringLiteral("0072")), GetText(QStringLiteral("0073")),
-            GetText(QStringLiteral("0074"))};
+    return {GetText(QStringLiteral("0080")), GetText(QStringLiteral("0081")),
+            GetText(QStringLiteral("0082")), GetText(QStringLiteral("0083")),
+            GetText(QStringLiteral("0084"))};
 }
 
 QString spokenText(const QString& shown, const SignWords& signs)
