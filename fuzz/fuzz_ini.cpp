@@ -50,22 +50,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString key = input.text(24);
     const QByteArray bytes = input.rest();
 
+    // Read from a file, the same bytes give the same texts as read from memory.
+    const QString path = programFile(QStringLiteral("Fuzz.lng"));
+    QFile file(path);
+    require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    require(file.write(bytes) == bytes.size());
+    file.close();
+
     const IniFile ini = IniFile::fromBytes(bytes);
     for (const QString& wanted : {key, QStringLiteral("0001"), QStringLiteral("Label1.Caption")}) {
-        const QString value = ini.value(section, wanted);
-        require(value.size() <= IniFile::MaxValueLength);
-        require(!value.contains(QChar::Null));
-        require(value.isValidUtf16());
-        // Read from a file, the same bytes give the same text.
-        require(ini.value(QStringLiteral("Strings"), wanted) ==
-                IniFile::fromBytes(bytes).value(QStringLiteral("Strings"), wanted));
+        for (const QString& inSection : {section, QStringLiteral("Strings")}) {
+            const QString value = ini.value(inSection, wanted);
+            require(value.size() <= IniFile::MaxValueLength);
+            require(!value.contains(QChar::Null));
+            require(value.isValidUtf16());
+            const std::optional<QString> fromFile = ReadIniValue(path, inSection, wanted);
+            // A file too large to be a language is not read at all.
+            require(bytes.size() > IniFile::MaxFileSize ? !fromFile : fromFile == value);
+        }
     }
 
-    QFile file(programFile(QStringLiteral("Fuzz.lng")));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file.write(bytes);
-        file.close();
-    }
     TranslateScreen(screen);
     return 0;
 }

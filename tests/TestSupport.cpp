@@ -24,12 +24,14 @@
 
 void RecordingDialogs::message(Icon icon, const QString& title, const QString& text)
 {
-    boxes.push_back({QStringLiteral("message"), icon, title, text, {}});
+    boxes.push_back({QStringLiteral("message"), icon, title, text, {}, {boxButtonTexts().ok}});
 }
 
 bool RecordingDialogs::askYesNo(const QString& title, const QString& text)
 {
-    boxes.push_back({QStringLiteral("question"), Icon::Question, title, text, {}});
+    const BoxButtonTexts buttons = boxButtonTexts();
+    boxes.push_back(
+        {QStringLiteral("question"), Icon::Question, title, text, {}, {buttons.yes, buttons.no}});
     if (answers.empty())
         return false;
     const bool answer = answers.front();
@@ -40,7 +42,13 @@ bool RecordingDialogs::askYesNo(const QString& title, const QString& text)
 std::optional<QString> RecordingDialogs::input(const QString& title, const QString& prompt,
                                                const QString& proposed)
 {
-    boxes.push_back({QStringLiteral("input"), Icon::None, title, prompt, proposed});
+    const BoxButtonTexts buttons = boxButtonTexts();
+    boxes.push_back({QStringLiteral("input"),
+                     Icon::None,
+                     title,
+                     prompt,
+                     proposed,
+                     {buttons.ok, buttons.cancel}});
     if (inputs.empty())
         return std::nullopt;
     const QString answer = inputs.front();
@@ -102,6 +110,7 @@ TestEnvironment::TestEnvironment()
 {
     quietOffscreenWarnings();
     resetAppState();
+    setBoxButtonTexts({});
     auto dialogs = std::make_unique<RecordingDialogs>();
     auto sound = std::make_unique<RecordingSound>();
     auto speech = std::make_unique<RecordingSpeaker>();
@@ -129,6 +138,7 @@ TestEnvironment::~TestEnvironment()
     setDisplaySizeTwips({});
     setPauseScale(1.0);
     resetAppState();
+    setBoxButtonTexts({});
     setProgramFolder({});
     setProgramFolderWritable(std::nullopt);
     setDialogs(std::move(savedDialogs_));
@@ -137,18 +147,34 @@ TestEnvironment::~TestEnvironment()
     setRandomSource(std::move(savedRandom_));
 }
 
+namespace {
+
+// A fixture that cannot be made fails the test at once, rather than as a strange result later.
+void failFixture(const QString& message)
+{
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+}
+
+void copyInto(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    QFile source(from);
+    if (!source.copy(to)) {
+        failFixture(QStringLiteral("cannot copy %1 to %2: %3").arg(from, to, source.errorString()));
+        return;
+    }
+    QFile copy(to);
+    if (!copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        failFixture(QStringLiteral("cannot make %1 writable: %2").arg(to, copy.errorString()));
+}
+
+} // namespace
+
 void TestEnvironment::writeFile(const QString& name, const QByteArray& bytes)
 {
     QFile file(dir_.filePath(name));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
-
-static void copyInto(const QString& from, const QString& to)
-{
-    QFile::remove(to);
-    QFile::copy(from, to);
-    QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        failFixture(QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()));
 }
 
 void TestEnvironment::copyShipped(const QString& name, const QString& as)
@@ -163,8 +189,33 @@ void TestEnvironment::useShippedLanguages(const QString& current)
     copyShipped(QStringLiteral("English.lng"));
     if (shippedLanguageNames().contains(current))
         copyShipped(current + QStringLiteral(".lng"));
-    writeFile(QStringLiteral("LangSetting.ini"),
-              "[Language]\r\nCurrentLanguage=" + current.toUtf8() + "\r\n");
+    writeFile(QStringLiteral("LangSetting.ini"), languageSettingNaming(current.toUtf8()));
+}
+
+const QStringList& englishCommonTexts()
+{
+    static const QStringList texts = {"Do you want to leave this exercise?",
+                                      "Right",
+                                      "Wrong",
+                                      "Information  ",
+                                      "Reset the count  ",
+                                      "next"};
+    return texts;
+}
+
+QByteArray languageSettingNaming(const QByteArray& language)
+{
+    return "[Language]\r\nCurrentLanguage=" + language + "\r\n";
+}
+
+QByteArray shippedFileBytes(const QString& name)
+{
+    QFile file(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failFixture(QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
+        return {};
+    }
+    return file.readAll();
 }
 
 QStringList shippedLanguageNames()
@@ -176,9 +227,7 @@ QStringList shippedLanguageNames()
     return names;
 }
 
-namespace {
-
-void registerScreensOnce()
+void registerTestScreens()
 {
     static const bool registered = [] {
         registerAllScreens();
@@ -187,17 +236,15 @@ void registerScreensOnce()
     Q_UNUSED(registered);
 }
 
-} // namespace
-
 Screen* createTestScreen(const QString& name)
 {
-    registerScreensOnce();
+    registerTestScreens();
     return createScreen(name);
 }
 
 Screen* openTestScreen(const QString& name)
 {
-    registerScreensOnce();
+    registerTestScreens();
     Screen* screen = openScreen(name);
     QCoreApplication::processEvents();
     return screen;
@@ -208,6 +255,12 @@ Screen* shownScreen()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QList<Screen*> screens = openScreens();
     return screens.size() == 1 ? screens.front() : nullptr;
+}
+
+QString shownScreenName()
+{
+    const Screen* screen = shownScreen();
+    return screen ? screen->objectName() : QString();
 }
 
 void closeAllScreens()
@@ -234,6 +287,22 @@ QStringList everyScreenName()
         }
     }
     return names;
+}
+
+void addScreenInLanguageRows(const QStringList& leftOut, const QStringList& screensLeftOut)
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("language");
+    registerTestScreens();
+    for (const QString& language : shippedLanguageNames()) {
+        if (leftOut.contains(language))
+            continue;
+        for (const QString& screen : everyScreenName()) {
+            if (!screensLeftOut.contains(screen))
+                QTest::addRow("%s %s", qPrintable(screen), qPrintable(language))
+                    << screen << language;
+        }
+    }
 }
 
 void typeKeys(QWidget* box, const QString& text)
@@ -290,6 +359,19 @@ void clickWithMouse(QWidget* at)
 double drawFor(int k, int span)
 {
     return (k + 0.5) / span;
+}
+
+void pushDraws(ScriptedRandom& random, const Draws& draws)
+{
+    for (const double r : draws)
+        random.push(r);
+}
+
+void pushOrdering(TestEnvironment& env, const QList<int>& numbers)
+{
+    env.random().push(0.0);
+    for (int n : numbers)
+        env.random().push(drawFor(n, 100));
 }
 
 QString captionOf(Screen* screen, QStringView name, int index)

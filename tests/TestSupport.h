@@ -3,6 +3,7 @@
 #include "frame/Random.h"
 #include "frame/Sound.h"
 #include "frame/Speech.h"
+#include "screens/PartDraws.h"
 #include "ui/Dialogs.h"
 
 #include <QList>
@@ -27,6 +28,7 @@ public:
         QString title;
         QString text;
         QString proposed;
+        QStringList buttons; // the captions its buttons would carry, in order
     };
 
     void message(Icon icon, const QString& title, const QString& text) override;
@@ -91,9 +93,11 @@ public:
     // How often the program was asked to end.
     int quits() const { return quits_; }
 
-    // Writes a file in the program folder (bytes as given).
+    // Writes a file in the program folder (bytes as given); a file that cannot be written fails
+    // the test, naming it.
     void writeFile(const QString& name, const QByteArray& bytes);
-    // Copies a fixture from tests/fixtures, or a shipped file from data/.
+    // Copies a shipped file from data/ (name relative to it) into the program folder, as the
+    // name given or its own; a file that cannot be copied fails the test, naming it.
     void copyShipped(const QString& name, const QString& as = {});
     // Ships Italian.lng, English.lng (and the given language's file, when it is another shipped
     // one) and a LangSetting.ini naming the given language.
@@ -115,6 +119,8 @@ private:
 
 // The r values a scripted random source gives, in order.
 using Draws = QList<double>;
+// Appends the draws to what the scripted source gives.
+void pushDraws(ScriptedRandom& random, const Draws& draws);
 
 // Whether the units of an operation pass ten (a carry or a borrow): never, always, or either way
 // among many draws.
@@ -131,10 +137,18 @@ inline bool unitsBorrow(int minuend, int subtrahend)
 
 // The languages shipped in data/, by name (without ".lng").
 QStringList shippedLanguageNames();
+// The bytes of a shipped file in data/; a file that cannot be read fails the test, naming it.
+QByteArray shippedFileBytes(const QString& name);
+// The texts 0001 to 0006 of the shipped English file.
+const QStringList& englishCommonTexts();
+// LangSetting.ini as the program writes it when the language is chosen.
+QByteArray languageSettingNaming(const QByteArray& language);
 
 class Screen;
 class QWidget;
 
+// Registers every screen the program can open, once.
+void registerTestScreens();
 // Opens a screen by name the way the program does (load, show, activate) and lets its
 // pending events run. Registers every screen on first use.
 Screen* openTestScreen(const QString& name);
@@ -143,12 +157,21 @@ Screen* createTestScreen(const QString& name);
 // The one screen shown now, or nullptr when none or several are shown (screens closed
 // meanwhile are deleted first).
 Screen* shownScreen();
+// Its name; "" when none or several are shown. Compared first, it makes shownScreen() safe.
+QString shownScreenName();
 // Closes every screen (end of a test).
 void closeAllScreens();
 // The title screen, the three menus, then every exercise screen the menus open that is built.
 QStringList everyScreenName();
+// The data columns "screen" and "language", and a row "screen language" for every screen in
+// every shipped language but the languages and screens left out.
+void addScreenInLanguageRows(const QStringList& leftOut = {},
+                             const QStringList& screensLeftOut = {});
 // The r that makes floor(r * span) come out as k.
 double drawFor(int k, int span);
+// Pushes the draws of one question of the ordering screen with the largest number 99: the
+// background colour, then the numbers.
+void pushOrdering(TestEnvironment& env, const QList<int>& numbers);
 // A control's caption; a left click on a button; a menu entry chosen.
 QString captionOf(Screen* screen, QStringView name, int index = -1);
 void clickButton(Screen* screen, QStringView name, int index = -1);
@@ -167,3 +190,4 @@ void clickWithMouse(QWidget* at);
 QPoint middleOf(const QWidget* widget);
 
 Q_DECLARE_METATYPE(Regroup)
+Q_DECLARE_METATYPE(ExchangeRule)

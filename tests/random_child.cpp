@@ -83,6 +83,8 @@ public:
     // One random action on the screen shown; false when a check failed.
     bool act()
     {
+        // Only this action's closing of the title screen may pass for the end of the program.
+        titleClosed = false;
         Screen* screen = shownScreen();
         if (!screen)
             return fail(QStringLiteral("no screen is shown"));
@@ -337,7 +339,6 @@ int main(int argc, char* argv[])
         if (quitAsked || (!ok && child.titleClosed)) {
             // The program ended (the exit question, or the title screen closed): start again.
             quitAsked = false;
-            child.titleClosed = false;
             ++child.quits;
             closeAllScreens();
             failure.clear();

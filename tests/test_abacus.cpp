@@ -20,8 +20,6 @@
 
 namespace {
 
-enum class Regrouping { None, Never, Always, Either };
-
 ExerciseFrame* open(const QString& name)
 {
     return qobject_cast<ExerciseFrame*>(openTestScreen(name));
@@ -115,7 +113,6 @@ void act(QWidget* button, const QString& event)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Regrouping)
 Q_DECLARE_METATYPE(Wire)
 
 class TestAbacus : public QObject {
@@ -150,87 +147,90 @@ void TestAbacus::questionsShown_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<int>("maxNumber");
-    QTest::addColumn<int>("lowest");
-    QTest::addColumn<int>("highest");
-    QTest::addColumn<Regrouping>("regroup");
+    QTest::addColumn<Draws>("draws"); // the question's, after the one of its background colour
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("tens"); // beads shown
+    QTest::addColumn<int>("units");
 
-    QTest::newRow("Form99a") << "Form99a" << 99 << 1 << 99 << Regrouping::None;
-    QTest::newRow("Form99a within 19") << "Form99a" << 19 << 1 << 19 << Regrouping::None;
-    QTest::newRow("Form99b") << "Form99b" << 99 << 0 << 98 << Regrouping::None;
-    QTest::newRow("Form99b within 19") << "Form99b" << 19 << 0 << 18 << Regrouping::None;
-    QTest::newRow("Form99b1") << "Form99b1" << 99 << 0 << 98 << Regrouping::None;
-    // The arithmetic screens work within 99, whatever was chosen before.
-    QTest::newRow("Form99c1") << "Form99c1" << 39 << 9 << 99 << Regrouping::Never;
-    QTest::newRow("Form99c") << "Form99c" << 39 << 10 << 98 << Regrouping::Always;
-    QTest::newRow("Form99c2") << "Form99c2" << 39 << 10 << 98 << Regrouping::Either;
-    QTest::newRow("Form99d1") << "Form99d1" << 39 << 2 << 99 << Regrouping::Never;
-    QTest::newRow("Form99d") << "Form99d" << 39 << 10 << 98 << Regrouping::Either;
-    QTest::newRow("Form99d3") << "Form99d3" << 39 << 10 << 98 << Regrouping::Always;
+    // A number to put on the abacus, written in words over an empty abacus.
+    QTest::newRow("Form99a") << "Form99a" << 99 << Draws{drawFor(72, 99)} << "SETTANTATRÉ" << 0
+                             << 0;
+    QTest::newRow("Form99a within 19")
+        << "Form99a" << 19 << Draws{drawFor(18, 19)} << "DICIANNOVE" << 0 << 0;
+    // A number to read off the beads.
+    QTest::newRow("Form99b") << "Form99b" << 99 << Draws{drawFor(98, 99)} << QString() << 9 << 8;
+    QTest::newRow("Form99b within 19")
+        << "Form99b" << 19 << Draws{drawFor(18, 19)} << QString() << 1 << 8;
+    QTest::newRow("Form99b1") << "Form99b1" << 99 << Draws{drawFor(40, 99)} << QString() << 4 << 0;
+    QTest::newRow("Form99b1 empty abacus")
+        << "Form99b1" << 99 << Draws{drawFor(0, 99)} << QString() << 0 << 0;
+
+    // The operations work within 99 whatever was chosen before, over an empty abacus. Each
+    // script also shows the rule of the screen: it asks another question under another rule.
+    QTest::newRow("Form99c1: 10 drawn again, no carry")
+        << "Form99c1" << 39 << Draws{drawFor(1, 10), drawFor(0, 10), drawFor(5, 10),
+                                     drawFor(8, 10), drawFor(3, 5),  drawFor(6, 8)}
+        << " 36 +  22 = " << 0 << 0;
+    QTest::newRow("Form99c: 30 + 15 drawn again, a carry")
+        << "Form99c" << 39
+        << Draws{drawFor(35, 89), drawFor(25, 35), drawFor(51, 79), drawFor(21, 61)}
+        << " 26 +  45 = " << 0 << 0;
+    QTest::newRow("Form99c2: 28 + 35 as drawn")
+        << "Form99c2" << 39 << Draws{drawFor(53, 89), drawFor(23, 53)} << " 28 +  35 = " << 0 << 0;
+    QTest::newRow("Form99d1: no borrow")
+        << "Form99d1" << 39 << Draws{drawFor(8, 10), drawFor(6, 10), drawFor(4, 8), drawFor(2, 6)}
+        << " 86 -  44 = " << 0 << 0;
+    QTest::newRow("Form99d: 40 - 23 as drawn")
+        << "Form99d" << 39 << Draws{drawFor(30, 89), drawFor(12, 30)} << " 40 -  23 = " << 0 << 0;
+    QTest::newRow("Form99d3: 57 - 32 drawn again, a borrow")
+        << "Form99d3" << 39
+        << Draws{drawFor(47, 89), drawFor(20, 47), drawFor(54, 89), drawFor(33, 54)}
+        << " 64 -  26 = " << 0 << 0;
 }
 
-// Many questions on the real screen: what is asked stays in range and is what the screen shows.
+// A new question on the real screen: the caption, the beads and the answer box show it, whatever
+// the child left on them.
 void TestAbacus::questionsShown()
 {
     QFETCH(QString, screen);
     QFETCH(int, maxNumber);
-    QFETCH(int, lowest);
-    QFETCH(int, highest);
-    QFETCH(Regrouping, regroup);
+    QFETCH(Draws, draws);
+    QFETCH(QString, caption);
+    QFETCH(int, tens);
+    QFETCH(int, units);
     TestEnvironment env;
     AppState& state = appState();
     state.MaxNumber = static_cast<std::int16_t>(maxNumber);
     state.WordsLanguage = QStringLiteral("1");
     ExerciseFrame* s = open(screen);
     QVERIFY(s);
-    const bool arithmetic = regroup != Regrouping::None;
-    if (arithmetic)
+    const bool operation = !caption.isEmpty() && caption.endsWith(QStringLiteral(" = "));
+    if (operation)
         QCOMPARE(state.MaxNumber, std::int16_t(99));
-    QSet<int> asked;
-    QSet<bool> regrouped;
-    // Enough questions to meet the rare ends too (a carrying sum of 98 comes once in 400).
-    for (int i = 0; i < 2500; ++i) {
-        s->NewQuestion();
-        const int number = arithmetic ? state.Whole : state.CurrentNumber;
-        const QString what =
-            QStringLiteral("%1 %2 %3").arg(number).arg(state.FirstPart).arg(state.SecondPart);
-        QVERIFY2(number >= lowest && number <= highest, qPrintable(what));
-        asked << number;
-        const QString shown = captionOf(s, u"EtichettaNumero");
-        if (screen == "Form99a") {
-            QCOMPARE(shown, NumberInCapitals(number, 1));
-        } else if (!arithmetic) {
-            // The number read from the beads; 0 is an empty abacus.
-            QCOMPARE(beadCount(s, Wire::Tens), number / 10);
-            QCOMPARE(beadCount(s, Wire::Units), number % 10);
-            QVERIFY(s->answerBox()->text().isEmpty());
-        }
-        if (!arithmetic)
-            continue;
-        const struct {
-            int whole, firstPart, secondPart;
-        } q = {state.Whole, state.FirstPart, state.SecondPart};
-        QCOMPARE(q.firstPart + q.secondPart, q.whole);
-        const bool addition = screen.startsWith("Form99c");
-        QCOMPARE(shown,
-                 addition ? SpacedNumeral(q.secondPart) + " + " + SpacedNumeral(q.firstPart) + " = "
-                          : SpacedNumeral(q.whole) + " - " + SpacedNumeral(q.firstPart) + " = ");
-        QVERIFY2(q.firstPart > 0 && q.secondPart > 0, qPrintable(what));
-        if (q.whole == 10)
-            QVERIFY2(q.firstPart == 5, qPrintable(what));
-        const bool r =
-            addition ? unitsCarry(q.firstPart, q.secondPart) : unitsBorrow(q.whole, q.firstPart);
-        if (regroup != Regrouping::Either)
-            QVERIFY2(r == (regroup == Regrouping::Always), qPrintable(what));
-        regrouped << r;
-        QCOMPARE(beadCount(s, Wire::Tens) + beadCount(s, Wire::Units), 0);
+    const QString captionBefore = captionOf(s, u"EtichettaNumero");
+    if (s->control(u"Bot_da"))
+        putOn(s, 2, 3);
+    TextBoxControl* box = s->answerBox();
+    if (box && box->isEnabled())
+        typeKeys(box, QStringLiteral("12"));
+
+    env.random().push(0.0);
+    pushDraws(env.random(), draws);
+    constexpr double sentinel = 0.321;
+    env.random().push(sentinel);
+    s->NewQuestion();
+    QCOMPARE(Rnd(), sentinel); // exactly the scripted draws were taken
+
+    QCOMPARE(captionOf(s, u"EtichettaNumero"), caption.isNull() ? captionBefore : caption);
+    QCOMPARE(beadCount(s, Wire::Tens), tens);
+    QCOMPARE(beadCount(s, Wire::Units), units);
+    if (box)
+        QCOMPARE(box->text(), QString());
+    if (operation) {
         // The answer box stands right after the written operation.
         const QRect label = s->get<QWidget>(u"EtichettaNumero")->geometry();
-        QVERIFY(qAbs(s->answerBox()->geometry().left() - (label.right() + 1)) <= 1);
+        QVERIFY(qAbs(box->geometry().left() - (label.right() + 1)) <= 1);
     }
-    QVERIFY(asked.contains(lowest));
-    QVERIFY(asked.contains(highest));
-    if (regroup == Regrouping::Either)
-        QCOMPARE(regrouped.size(), 2);
 }
 
 void TestAbacus::largestNumberChoice_data()

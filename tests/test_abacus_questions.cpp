@@ -38,7 +38,6 @@ Drawn drawOf(Draw draw, ExchangeRule rule, int maxNumber)
 } // namespace
 
 Q_DECLARE_METATYPE(Draw)
-Q_DECLARE_METATYPE(ExchangeRule)
 
 class TestAbacusQuestions : public QObject {
     Q_OBJECT
@@ -135,8 +134,7 @@ void TestAbacusQuestions::scriptedDraws()
     QFETCH(int, firstPart);
     QFETCH(int, secondPart);
     TestEnvironment env;
-    for (const double r : script)
-        env.random().push(r);
+    pushDraws(env.random(), script);
     constexpr double sentinel = 0.321;
     env.random().push(sentinel);
 

@@ -76,69 +76,62 @@ void TestCatalogue::readValue_data()
     const QByteArray bothSections = "[FormMenu]\r\n0007=\"menu\"\r\n[Strings]\r\n0007=\"text\"\r\n";
     const QString strings = QStringLiteral("Strings");
     const QString k = QStringLiteral("0007");
-    const int small = 0;
-    const int large = 64001;
+    const int asItIs = 0;
 
     // A large file is read by section like a small one: its captions stay on their screens.
-    QTest::newRow("64000 bytes: by section") << bothSections << 64000 << strings << k << "text";
-    QTest::newRow("64001 bytes: by section too") << bothSections << 64001 << strings << k << "text";
+    QTest::newRow("by section") << bothSections << asItIs << strings << k << "text";
     QTest::newRow("2 MB: by section") << bothSections << 2'000'000 << "formmenu" << k << "menu";
 
-    QTest::newRow("small: quoted") << QByteArray("[Strings]\r\n0007=\"Vuoi uscire?\"\r\n") << small
-                                   << strings << k << "Vuoi uscire?";
-    QTest::newRow("small: unquoted") << QByteArray("[Strings]\r\n0007=Vuoi uscire?\r\n") << small
-                                     << strings << k << "Vuoi uscire?";
-    QTest::newRow("small: single quotes")
-        << QByteArray("[Strings]\r\n0007='Vuoi'\r\n") << small << strings << k << "Vuoi";
-    QTest::newRow("small: quotes that do not pair are kept")
-        << QByteArray("[Strings]\r\n0007=\"Vuoi'\r\n") << small << strings << k << "\"Vuoi'";
-    QTest::newRow("small: spaces around key, '=' and value")
-        << QByteArray("[ Strings ]\r\n  0007 =   a  b  \r\n") << small << strings << k << "a  b";
-    QTest::newRow("small: lower-case section")
-        << QByteArray("[strings]\r\n0007=\"x\"\r\n") << small << strings << k << "x";
-    QTest::newRow("small: key case ignored")
-        << QByteArray("[FormMenu]\r\ncommand1.caption=Esci\r\n") << small << "formmenu"
+    QTest::newRow("quoted") << QByteArray("[Strings]\r\n0007=\"Vuoi uscire?\"\r\n") << asItIs
+                            << strings << k << "Vuoi uscire?";
+    QTest::newRow("unquoted keeps every character")
+        << QByteArray("[Strings]\r\n0007=Vuoi uscire?\r\n") << asItIs << strings << k
+        << "Vuoi uscire?";
+    QTest::newRow("single quotes")
+        << QByteArray("[Strings]\r\n0007='Vuoi'\r\n") << asItIs << strings << k << "Vuoi";
+    QTest::newRow("quotes that do not pair are kept")
+        << QByteArray("[Strings]\r\n0007=\"Vuoi'\r\n") << asItIs << strings << k << "\"Vuoi'";
+    QTest::newRow("spaces around key, '=' and value")
+        << QByteArray("[ Strings ]\r\n  0007 =   a  b  \r\n") << asItIs << strings << k << "a  b";
+    QTest::newRow("spaces around '=' and a quoted value")
+        << QByteArray("[Strings]\r\n0007 = \"x\" \r\n") << asItIs << strings << k << "x";
+    QTest::newRow("lower-case section")
+        << QByteArray("[strings]\r\n0007=\"x\"\r\n") << asItIs << strings << k << "x";
+    QTest::newRow("key case ignored")
+        << QByteArray("[FormMenu]\r\ncommand1.caption=Esci\r\n") << asItIs << "formmenu"
         << "Command1.Caption"
         << "Esci";
-    QTest::newRow("small: non-ASCII section name, case ignored")
-        << QByteArray("[Citt\xe0]\r\n0007=x\r\n") << small << QStringLiteral("CITTÀ") << k << "x";
-    QTest::newRow("small: key only in another section")
-        << QByteArray("[Strings]\r\n0006=a\r\n[FormMenu]\r\n0007=b\r\n") << small << strings << k
-        << "";
-    QTest::newRow("small: first duplicate wins")
-        << QByteArray("[Strings]\r\n0007=one\r\n0007=two\r\n[Strings]\r\n0007=three\r\n") << small
-        << strings << k << "one";
-    QTest::newRow("small: LF ends, blank and comment lines")
-        << QByteArray("; texts\n\n[Strings]\n;0007=no\n\n0007=yes\n") << small << strings << k
-        << "yes";
-    QTest::newRow("small: UTF-8 BOM before the first section")
-        << QByteArray("\xef\xbb\xbf[Strings]\r\n0007=x\r\n") << small << strings << k << "x";
-    QTest::newRow("small: Windows-1252 bytes") << QByteArray("[Strings]\r\n0007=citt\xe0\r\n")
-                                               << small << strings << k << QStringLiteral("città");
-    QTest::newRow("small: a NUL ends the value")
-        << QByteArray("[Strings]\r\n0007=\"ab\0cd\"\r\n", 23) << small << strings << k << "ab";
-    QTest::newRow("small: 600 characters give the first 511")
-        << "[Strings]\r\n0007=\"" + Digits600 + "\"\r\n"
-        << small << strings << k << QString::fromLatin1(Digits600.left(511));
-
-    QTest::newRow("large: unquoted keeps every character")
-        << QByteArray("[Strings]\r\n0007=Vuoi uscire?\r\n") << large << strings << k
-        << "Vuoi uscire?";
-    QTest::newRow("large: a longer key with the same start is another key")
-        << QByteArray("[Strings]\r\n00071=\"other\"\r\n0007=\"mine\"\r\n") << large << strings << k
+    QTest::newRow("a longer key with the same start is another key")
+        << QByteArray("[Strings]\r\n00071=\"other\"\r\n0007=\"mine\"\r\n") << asItIs << strings << k
         << "mine";
-    QTest::newRow("large: spaces around '=' and value")
-        << QByteArray("[Strings]\r\n0007 = \"x\" \r\n") << large << strings << k << "x";
-    QTest::newRow("large: 600 characters give the first 511")
-        << "[Strings]\r\n0007=\"" + Digits600 + "\"\r\n"
-        << large << strings << k << QString::fromLatin1(Digits600.left(511));
-    QTest::newRow("large: Windows-1252 bytes") << QByteArray("[Strings]\r\n0007=\"citt\xe0\"\r\n")
-                                               << large << strings << k << QStringLiteral("città");
-    QTest::newRow("large: a character outside the BMP at the end stays whole")
-        << QByteArray("[Strings]\r\n0007=ciao \xf0\x9f\x98\x80\r\n") << large << strings << k
+    QTest::newRow("non-ASCII section name, case ignored")
+        << QByteArray("[Citt\xe0]\r\n0007=x\r\n") << asItIs << QStringLiteral("CITTÀ") << k << "x";
+    QTest::newRow("key only in another section")
+        << QByteArray("[Strings]\r\n0006=a\r\n[FormMenu]\r\n0007=b\r\n") << asItIs << strings << k
+        << "";
+    QTest::newRow("key absent") << QByteArray("[Strings]\r\n0006=\"x\"\r\n") << asItIs << strings
+                                << k << "";
+    QTest::newRow("first duplicate wins")
+        << QByteArray("[Strings]\r\n0007=one\r\n0007=two\r\n[Strings]\r\n0007=three\r\n") << asItIs
+        << strings << k << "one";
+    QTest::newRow("LF ends, blank and comment lines")
+        << QByteArray("; texts\n\n[Strings]\n;0007=no\n\n0007=yes\n") << asItIs << strings << k
+        << "yes";
+    QTest::newRow("UTF-8 BOM before the first section")
+        << QByteArray("\xef\xbb\xbf[Strings]\r\n0007=x\r\n") << asItIs << strings << k << "x";
+    QTest::newRow("Windows-1252 bytes") << QByteArray("[Strings]\r\n0007=citt\xe0\r\n") << asItIs
+                                        << strings << k << QStringLiteral("città");
+    QTest::newRow("Windows-1252 bytes in quotes")
+        << QByteArray("[Strings]\r\n0007=\"citt\xe0\"\r\n") << asItIs << strings << k
+        << QStringLiteral("città");
+    QTest::newRow("a character outside the BMP at the end stays whole")
+        << QByteArray("[Strings]\r\n0007=ciao \xf0\x9f\x98\x80\r\n") << asItIs << strings << k
         << QStringLiteral("ciao \U0001F600");
-    QTest::newRow("large: key absent")
-        << QByteArray("[Strings]\r\n0006=\"x\"\r\n") << large << strings << k << "";
+    QTest::newRow("a NUL ends the value")
+        << QByteArray("[Strings]\r\n0007=\"ab\0cd\"\r\n", 23) << asItIs << strings << k << "ab";
+    QTest::newRow("600 characters give the first 511")
+        << "[Strings]\r\n0007=\"" + Digits600 + "\"\r\n"
+        << asItIs << strings << k << QString::fromLatin1(Digits600.left(511));
 }
 
 void TestCatalogue::readValue()

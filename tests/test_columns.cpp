@@ -11,6 +11,8 @@
 #include "ui/Twips.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -76,8 +78,7 @@ Screen* openColumns(TestEnvironment& env, const QString& name, const Draws& draw
     setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
     if (isAddition(name))
         env.random().push(0.0);
-    for (const double r : draws)
-        env.random().push(r);
+    pushDraws(env.random(), draws);
     return openTestScreen(name);
 }
 
@@ -129,6 +130,7 @@ private Q_SLOTS:
     void dragging_data();
     void dragging();
     void sameDigitAndFilledBoxes();
+    void leavingInTheMiddleOfADrag();
     void clickThenClick();
     void unitsStep_data();
     void unitsStep();
@@ -256,8 +258,7 @@ void TestColumns::scriptedDraws()
     QFETCH(int, row1);
     QFETCH(int, row2);
     TestEnvironment env;
-    for (const double r : script)
-        env.random().push(r);
+    pushDraws(env.random(), script);
     constexpr double sentinel = 0.321;
     env.random().push(sentinel);
 
@@ -404,6 +405,32 @@ void TestColumns::dragging()
     QVERIFY(box(s, "Eur")->isEnabled());
     QVERIFY(box(s, "Eur")->hasFocus());
     QCOMPARE(wrongCount(), 0);
+}
+
+void TestColumns::leavingInTheMiddleOfADrag()
+{
+    TestEnvironment env;
+    Screen* s = openColumns(env, QStringLiteral("FormCol2"), wholeAndPart(83, 38));
+    QWidget* tens = label(s, "Lda1");
+    QWindow* window = s->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, window->mapFromGlobal(middleOf(tens)));
+    QTest::mouseMove(window, window->mapFromGlobal(middleOf(tens) + QPoint(20, 20)));
+    const QPointer<QLabel> copy = s->canvas()->findChild<QLabel*>(QStringLiteral("dragCopy"));
+    QVERIFY(copy);
+    // Whatever happens below, the next test starts with the normal pointer.
+    const auto normalPointer = qScopeGuard([] {
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    });
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ClosedHandCursor);
+
+    // The window is closed from outside while the digit is held, and the child leaves.
+    env.dialogs().answers.push_back(true);
+    s->close();
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenuNumeri"));
+    QVERIFY(!copy);
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void TestColumns::sameDigitAndFilledBoxes()
@@ -788,8 +815,7 @@ void TestColumns::nextQuestion()
     typeAnswer(box(s, "Edar"), addition ? "8" : "0");
     QCOMPARE(rightCount(), 1);
 
-    for (const double r : next)
-        env.random().push(r);
+    pushDraws(env.random(), next);
     clickButton(s, u"BottoneAvanti");
     QCOMPARE(s->background(), QColor(addition ? 0xFFFFC0 : 0x00FFFF));
     QVERIFY(caption(s, "Lda1") + caption(s, "Lu1") != row1);

@@ -6,7 +6,6 @@
 #include "app/Startup.h"
 #include "frame/AppState.h"
 #include "lang/Catalogue.h"
-#include "lang/IniFile.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
 #include "ui/Twips.h"
@@ -14,6 +13,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,10 +28,11 @@ QStringList itemCaptions(Screen* menu)
     return captions;
 }
 
-QString savedLanguage(const TestEnvironment& env)
+// LangSetting.ini as it is on disk.
+QByteArray savedSetting(const TestEnvironment& env)
 {
-    return ReadIniValue(env.folder() + "/LangSetting.ini", "Language", "CurrentLanguage")
-        .value_or(QString());
+    QFile file(env.folder() + QStringLiteral("/LangSetting.ini"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Visits the number-only menu and comes back, so the main menu loads again.
@@ -196,11 +197,11 @@ void TestCommandLine::startLanguageIsNotSaved()
     applyCommandLine(readCommandLine({"quorbella", "--language", "English"}));
     QCOMPARE(readLanguageSetting(), QStringLiteral("English"));
     QCOMPARE(GetText("0000"), QStringLiteral("English"));
-    QCOMPARE(savedLanguage(env), QStringLiteral("Italian"));
+    QCOMPARE(savedSetting(env), languageSettingNaming("Italian"));
 
     // The user's own choice is written and ends the start language.
     QVERIFY(writeLanguageSetting("Italian"));
-    QCOMPARE(savedLanguage(env), QStringLiteral("Italian"));
+    QCOMPARE(savedSetting(env), languageSettingNaming("Italian"));
     QVERIFY(writeLanguageSetting("English"));
     QCOMPARE(readLanguageSetting(), QStringLiteral("English"));
     QVERIFY(writeLanguageSetting("Italian"));
@@ -222,7 +223,7 @@ void TestCommandLine::choicesForOneRun()
     readMenuChoices();
     QVERIFY(appState().LargeText);
     QVERIFY(appState().ReadAloud);
-    QCOMPARE(ReadIniValue(env.folder() + "/LangSetting.ini", "Choices", "LargeText"), QString());
+    QCOMPARE(savedSetting(env), languageSettingNaming("Italian")); // nothing of them saved
 
     applyCommandLine(readCommandLine({"quorbella"}));
     readMenuChoices();
@@ -234,11 +235,8 @@ void TestCommandLine::startInAnotherLanguage()
     const auto reset = resetsCommandLine();
     TestEnvironment env;
     env.useShippedLanguages("Italian");
-    const QString englishQuit =
-        ReadIniValue(env.folder() + "/English.lng", "FormMenu", "Command1.Caption").value();
-    const QString italianQuit =
-        ReadIniValue(env.folder() + "/Italian.lng", "FormMenu", "Command1.Caption").value();
-    QVERIFY(englishQuit != italianQuit);
+    const QString englishQuit = QStringLiteral("Quit");
+    const QString italianQuit = QStringLiteral("Esci");
 
     applyCommandLine(readCommandLine({"quorbella", "--language", "english"}));
     QVERIFY(StartProgram());
@@ -257,7 +255,7 @@ void TestCommandLine::startInAnotherLanguage()
     // Loading the menu again reads the setting again: still the start language, still unsaved.
     menu = mainMenuAgain(menu);
     QCOMPARE(itemCaptions(menu), (QStringList{"English*", "Italian"}));
-    QCOMPARE(savedLanguage(env), QStringLiteral("Italian"));
+    QCOMPARE(savedSetting(env), languageSettingNaming("Italian"));
 
     // A choice in the menu ends the start language: from then on the saved choice counts.
     qobject_cast<FormMenu*>(menu)->languageMenu()->choose(1);
@@ -266,7 +264,7 @@ void TestCommandLine::startInAnotherLanguage()
     QCOMPARE(itemCaptions(menu), (QStringList{"English", "Italian*"}));
     QCOMPARE(captionOf(menu, u"Command1"), italianQuit);
     qobject_cast<FormMenu*>(menu)->languageMenu()->choose(0);
-    QCOMPARE(savedLanguage(env), QStringLiteral("English"));
+    QCOMPARE(savedSetting(env), languageSettingNaming("English"));
 }
 
 void TestCommandLine::screensInWindows_data()

@@ -45,14 +45,6 @@ Screen* openComparison(TestEnvironment& env, int left, int right)
     return openTestScreen(QStringLiteral("FormMM"));
 }
 
-// Pushes the draws of one ordering question: the background colour, then the numbers.
-void pushOrdering(TestEnvironment& env, const QList<int>& numbers)
-{
-    env.random().push(0.0);
-    for (int n : numbers)
-        env.random().push(drawFor(n, 100));
-}
-
 // FormOrd opened with MaxNumber 99; the load makes a throw-away question of seven before the
 // first one, which is the seven given, or is replaced through the chooser by the given ones.
 Screen* openOrdering(TestEnvironment& env, const QList<int>& numbers)

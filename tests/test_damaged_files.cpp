@@ -9,7 +9,6 @@
 #include "frame/Feedback.h"
 #include "frame/Sound.h"
 #include "lang/Catalogue.h"
-#include "lang/IniFile.h"
 #include "lang/ProgramFolder.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
@@ -21,19 +20,16 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <csignal>
+#include <cstdio>
 
 namespace {
-
-QByteArray shipped(const QString& name)
-{
-    QFile file(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR "/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray noise(qsizetype size)
 {
@@ -44,20 +40,30 @@ QByteArray noise(qsizetype size)
     return bytes;
 }
 
-QByteArray setting(const QByteArray& name)
-{
-    return "[Language]\r\nCurrentLanguage=" + name + "\r\n";
-}
+const QByteArray kEnglishSetting = languageSettingNaming("English");
+const QByteArray kItalianSetting = languageSettingNaming("Italian");
+const QString kSettingName = QStringLiteral("LangSetting.ini");
+constexpr char kFirstSaved[] = "saved\n";
 
-const QByteArray kEnglishSetting = setting("English");
-const QByteArray kItalianSetting = setting("Italian");
-
-// Keeps choosing English and Italian, as fast as it can, until it is killed.
+// Chooses Italian, says so once it is saved, then keeps choosing English and Italian in turn,
+// as fast as it can, until it is killed.
 int keepChoosing(const QString& folder)
 {
     setProgramFolder(folder);
-    for (std::uint64_t n = 0;; ++n)
+    if (!writeLanguageSetting(QStringLiteral("Italian")))
+        return 1;
+    std::fputs(kFirstSaved, stdout);
+    std::fflush(stdout);
+    for (std::uint64_t n = 1;; ++n)
         writeLanguageSetting(n % 2 ? QStringLiteral("English") : QStringLiteral("Italian"));
+}
+
+// The files beside the setting: the temporary files of saves that did not end.
+QStringList besideTheSetting(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.removeOne(kSettingName);
+    return names;
 }
 
 } // namespace
@@ -85,31 +91,43 @@ void TestDamagedFiles::initTestCase()
 
 void TestDamagedFiles::startsWithItsDefault_data()
 {
-    QTest::addColumn<QByteArray>("italian");   // Italian.lng; null: the shipped one
-    QTest::addColumn<QByteArray>("setting");   // LangSetting.ini; null: none
-    QTest::addColumn<QString>("language");     // the language the program then speaks
-    QTest::addColumn<bool>("italianCaptions"); // the title screen shows the Italian file's texts
+    QTest::addColumn<QByteArray>("italian"); // Italian.lng; null: the shipped one
+    QTest::addColumn<QByteArray>("setting"); // LangSetting.ini; null: none
+    QTest::addColumn<QString>("language");   // the language the program then speaks
+    QTest::addColumn<QString>("start");      // the caption of the title screen's start button
 
-    const QByteArray good = shipped("Italian.lng");
+    const QByteArray good = shippedFileBytes("Italian.lng");
     const QByteArray none;
-    QTest::newRow("empty language file") << QByteArray("") << kItalianSetting << "Italian" << false;
-    QTest::newRow("binary language file") << noise(5000) << kItalianSetting << "Italian" << false;
+    // A damaged Italian file leaves the title screen with its design captions, which are Italian.
+    QTest::newRow("empty language file") << QByteArray("") << kItalianSetting << "Italian"
+                                         << "Avvio";
+    QTest::newRow("binary language file") << noise(5000) << kItalianSetting << "Italian"
+                                          << "Avvio";
     QTest::newRow("10 MB language file: not a language")
-        << good + QByteArray(10'000'000, ';') << kItalianSetting << "English" << false;
+        << good + QByteArray(10'000'000, ';') << kItalianSetting << "English"
+        << "Start";
     QTest::newRow("language file cut off in the middle")
-        << good.left(good.indexOf("[FormAvvio]") + 60) << kItalianSetting << "Italian" << false;
+        << good.left(good.indexOf("[FormAvvio]") + 60) << kItalianSetting << "Italian"
+        << "Avvio";
     QByteArray withoutStrings = good;
     withoutStrings.replace("[Strings]", "[Nothing]");
-    QTest::newRow("no [Strings] section") << withoutStrings << kItalianSetting << "Italian" << true;
-    QTest::newRow("setting empty") << none << QByteArray("") << "Italian" << true;
-    QTest::newRow("setting binary") << none << noise(300) << "Italian" << true;
+    withoutStrings.replace("BottoneAvvio.Caption=\"Avvio\"", "BottoneAvvio.Caption=\"Via!\"");
+    QTest::newRow("no [Strings] section") << withoutStrings << kItalianSetting << "Italian"
+                                          << "Via!";
+    QTest::newRow("setting empty") << none << QByteArray("") << "Italian"
+                                   << "Avvio";
+    QTest::newRow("setting binary") << none << noise(300) << "Italian"
+                                    << "Avvio";
     QTest::newRow("setting names ../../etc/passwd")
-        << none << setting("../../etc/passwd") << "Italian" << true;
+        << none << languageSettingNaming("../../etc/passwd") << "Italian"
+        << "Avvio";
     // The name ends at the NUL, as any text does.
     QTest::newRow("setting name with a NUL byte")
-        << none << setting(QByteArray("English\0x", 9)) << "English" << false;
+        << none << languageSettingNaming(QByteArray("English\0x", 9)) << "English"
+        << "Start";
     QTest::newRow("setting name of 600 characters")
-        << none << setting(QByteArray(600, 'E')) << "Italian" << true;
+        << none << languageSettingNaming(QByteArray(600, 'E')) << "Italian"
+        << "Avvio";
 }
 
 void TestDamagedFiles::startsWithItsDefault()
@@ -117,7 +135,7 @@ void TestDamagedFiles::startsWithItsDefault()
     QFETCH(QByteArray, italian);
     QFETCH(QByteArray, setting);
     QFETCH(QString, language);
-    QFETCH(bool, italianCaptions);
+    QFETCH(QString, start);
     TestEnvironment env;
     env.copyShipped(QStringLiteral("English.lng"));
     if (italian.isNull())
@@ -134,20 +152,19 @@ void TestDamagedFiles::startsWithItsDefault()
     QCOMPARE(languageState().CurrentLanguage, language);
     // Never a path outside the program folder.
     QVERIFY(languageFilePath().startsWith(env.folder() + u'/'));
-    const QString start = captionOf(title, u"BottoneAvvio");
-    QCOMPARE(start == ReadIniValue(programFile("Italian.lng"), "FormAvvio", "BottoneAvvio.Caption"),
-             italianCaptions);
-    QVERIFY(!start.isEmpty());
+    QCOMPARE(captionOf(title, u"BottoneAvvio"), start);
 
     // And it plays: into the main menu and a submenu and back, the exit question asked.
     clickButton(title, u"BottoneAvvio");
-    Screen* menu = shownScreen();
-    QCOMPARE(menu->objectName(), QStringLiteral("FormMenu"));
-    clickButton(menu, u"Command3");
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenu"));
+    clickButton(shownScreen(), u"Command3");
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenuNumeri"));
     clickButton(shownScreen(), u"Command1");
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenu"));
     clickButton(shownScreen(), u"Command1");
+    QCOMPARE(env.dialogs().boxes.size(), 1u);
     QCOMPARE(env.dialogs().boxes.back().kind, QStringLiteral("question"));
-    QCOMPARE(shownScreen()->objectName(), QStringLiteral("FormMenu"));
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenu"));
 }
 
 void TestDamagedFiles::damagedSounds_data()
@@ -166,7 +183,7 @@ void TestDamagedFiles::damagedSounds()
     QDir(env.folder()).mkdir(QStringLiteral("suoni"));
     for (const char* name : {"si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav"}) {
         const QString file = QStringLiteral("suoni/") + QLatin1String(name);
-        const QByteArray bytes = shipped(file);
+        const QByteArray bytes = shippedFileBytes(file);
         if (damage == "truncated")
             env.writeFile(file, bytes.left(bytes.size() / 3));
         else if (damage == "not wave")
@@ -205,9 +222,10 @@ void TestDamagedFiles::installedProgramKeepsTheChoice()
     QFile::remove(user);
     const auto removeUser = qScopeGuard([&] { QFile::remove(user); });
     QVERIFY(StartProgram());
+    QCOMPARE(shownScreenName(), QStringLiteral("FormAvvio"));
     clickButton(shownScreen(), u"BottoneAvvio");
-    Screen* menu = shownScreen();
-    menu->get<QAction>(u"mnuLanguage", 0)->trigger(); // English
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenu"));
+    shownScreen()->get<QAction>(u"mnuLanguage", 0)->trigger(); // English
     QVERIFY(env.dialogs().boxes.empty());
     QFile saved(user);
     QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -220,22 +238,53 @@ void TestDamagedFiles::installedProgramKeepsTheChoice()
 
 void TestDamagedFiles::killedDuringALanguageChange()
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("LangSetting.ini"));
-    for (int round = 0; round < 20; ++round) {
+    // Seeded, so the waits of a failing run can be had again.
+    QRandomGenerator waits(19);
+    constexpr int kRounds = 20;
+    int changedBeforeTheKill = 0; // the setting no longer held the first choice
+    int killedWhileSaving = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        TestEnvironment env; // a fresh program folder for every round
+        const QString path = env.folder() + u'/' + kSettingName;
         QProcess chooser;
         chooser.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--keep-choosing"), folder.path()});
+                      {QStringLiteral("--keep-choosing"), env.folder()});
         QVERIFY(chooser.waitForStarted());
-        QTest::qWait(20 + QRandomGenerator::global()->bounded(40));
+        // Killed only once a choice was saved, while it goes on changing the language.
+        QVERIFY2(chooser.waitForReadyRead(10'000), "the first choice was never saved");
+        QCOMPARE(chooser.readLine(), QByteArray(kFirstSaved));
+        QThread::msleep(waits.bounded(1, 30));
         ::kill(static_cast<pid_t>(chooser.processId()), SIGKILL);
         QVERIFY(chooser.waitForFinished());
+        QCOMPARE(chooser.exitStatus(), QProcess::CrashExit);
+
+        // The setting holds one whole choice.
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue; // killed before its first write
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(QString::number(round)));
         const QByteArray bytes = file.readAll();
+        file.close();
         QVERIFY2(bytes == kEnglishSetting || bytes == kItalianSetting, bytes.constData());
+        if (bytes == kEnglishSetting)
+            ++changedBeforeTheKill;
+        // A save cut off by the kill may leave its own temporary file, and nothing else.
+        const QStringList left = besideTheSetting(env.folder());
+        QVERIFY2(left.size() <= 1, qPrintable(left.join(u' ')));
+        if (!left.isEmpty()) {
+            static const QRegularExpression temporary(
+                QStringLiteral("^LangSetting\\.ini\\.\\w{6}$"));
+            QVERIFY2(temporary.match(left.front()).hasMatch(), qPrintable(left.front()));
+            ++killedWhileSaving;
+        }
+        // The next choice is saved whole and leaves no temporary file of its own.
+        QVERIFY(writeLanguageSetting(QStringLiteral("English")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), kEnglishSetting);
+        QCOMPARE(besideTheSetting(env.folder()), left);
     }
+    // Had every kill come before a change, the rounds would have shown nothing.
+    QVERIFY2(changedBeforeTheKill > 0, "no round was killed while the language changed");
+    qInfo("%d of %d rounds killed after a change, %d in the middle of a save", changedBeforeTheKill,
+          kRounds, killedWhileSaving);
 }
 
 int main(int argc, char* argv[])

@@ -3,20 +3,27 @@
 #include "frame/AppState.h"
 #include "frame/Feedback.h"
 #include "frame/Numerals.h"
+#include "frame/Sound.h"
 #include "frame/TypingFilters.h"
-#include "lang/Catalogue.h"
 #include "ui/Controls.h"
 #include "ui/clsResize.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHash>
 #include <QSignalSpy>
+#include <QSoundEffect>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
 const QString Hyphens23 = QStringLiteral("-----------------------");
+// The program's own lines, first in the information box.
+const QString Credits = QStringLiteral("Quorbella\r\n-----------------------\r\n"
+                                       "https://quorbella.example.org\r\n"
+                                       "info@quorbella.example.org");
 
 // A language "Test" whose [Strings] section holds the given lines (CR LF each).
 void useStrings(TestEnvironment& env, const QByteArray& lines)
@@ -24,6 +31,51 @@ void useStrings(TestEnvironment& env, const QByteArray& lines)
     env.writeFile(QStringLiteral("Test.lng"), "[Strings]\r\n" + lines);
     env.writeFile(QStringLiteral("LangSetting.ini"), "[Language]\r\nCurrentLanguage=Test\r\n");
 }
+
+// The system's own player in place of the recorder, its alert sound counted, for the life of a
+// test; the sounds folder holds the shipped sounds.
+class SystemPlayer {
+public:
+    explicit SystemPlayer(TestEnvironment& env)
+        : env_(env), recorder_(setSoundPlayer(makeSystemSoundPlayer())),
+          alert_(setAlertSound([this] { ++alerts; }))
+    {
+        QDir(env.folder()).mkdir(QStringLiteral("suoni"));
+        for (const char* name : {"si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav"})
+            env.copyShipped(QStringLiteral("suoni/") + QLatin1String(name));
+        appState().SoundsOn = kTrue;
+    }
+    ~SystemPlayer()
+    {
+        setSoundPlayer(std::move(recorder_));
+        setAlertSound(std::move(alert_));
+        // The player is gone; its sounds would outlive the folder they were read from.
+        for (QSoundEffect* effect : qApp->findChildren<QSoundEffect*>()) {
+            if (effect->source().toLocalFile().startsWith(env_.folder() + u'/'))
+                delete effect;
+        }
+    }
+    SystemPlayer(const SystemPlayer&) = delete;
+    SystemPlayer& operator=(const SystemPlayer&) = delete;
+
+    // The player's sound of a file of the sounds folder; nullptr while it has none.
+    QSoundEffect* effectOf(const QString& name) const
+    {
+        const QUrl source = QUrl::fromLocalFile(env_.folder() + QStringLiteral("/suoni/") + name);
+        for (QSoundEffect* effect : qApp->findChildren<QSoundEffect*>()) {
+            if (effect->source() == source)
+                return effect;
+        }
+        return nullptr;
+    }
+
+    int alerts = 0;
+
+private:
+    TestEnvironment& env_;
+    std::unique_ptr<SoundPlayer> recorder_;
+    std::function<void()> alert_;
+};
 
 } // namespace
 
@@ -39,6 +91,9 @@ private Q_SLOTS:
     void backColourFrequencies();
     void sounds_data();
     void sounds();
+    void aNewSoundCutsOffTheOnePlaying();
+    void aSoundThatCannotBePlayedGivesTheAlert_data();
+    void aSoundThatCannotBePlayedGivesTheAlert();
     void credits();
     void infoText_data();
     void infoText();
@@ -181,8 +236,7 @@ void TestFeedback::sounds()
     QFETCH(bool, allDrawn);
     TestEnvironment env;
     appState().SoundsOn = soundsOn ? kTrue : kFalse;
-    for (double r : draws)
-        env.random().push(r);
+    pushDraws(env.random(), draws);
 
     for (QChar call : calls) {
         if (call == u's')
@@ -198,17 +252,66 @@ void TestFeedback::sounds()
     QCOMPARE(env.random().exhausted(), allDrawn);
 }
 
+void TestFeedback::aNewSoundCutsOffTheOnePlaying()
+{
+    TestEnvironment env;
+    SystemPlayer player(env);
+    env.random().push(drawFor(0, 4));
+    PlaySuccessSound();
+    QSoundEffect* success = player.effectOf(QStringLiteral("si1.wav"));
+    QVERIFY(success);
+    QVERIFY(success->isPlaying());
+
+    PlayFailureSound();
+    QSoundEffect* failure = player.effectOf(QStringLiteral("no.wav"));
+    QVERIFY(failure);
+    QVERIFY(failure->isPlaying());
+    QVERIFY(!success->isPlaying());
+    // Both files are sounds: once they are read, no alert was given for either.
+    QTRY_COMPARE(failure->status(), QSoundEffect::Ready);
+    QTRY_COMPARE(success->status(), QSoundEffect::Ready);
+    QCOMPARE(player.alerts, 0);
+}
+
+void TestFeedback::aSoundThatCannotBePlayedGivesTheAlert_data()
+{
+    QTest::addColumn<bool>("missing"); // otherwise a file that is no sound
+    QTest::newRow("a missing file") << true;
+    QTest::newRow("a file that is no sound") << false;
+}
+
+void TestFeedback::aSoundThatCannotBePlayedGivesTheAlert()
+{
+    QFETCH(bool, missing);
+    TestEnvironment env;
+    SystemPlayer player(env);
+    const QString failure = env.folder() + QStringLiteral("/suoni/no.wav");
+    QVERIFY(QFile::remove(failure));
+    if (!missing)
+        env.writeFile(QStringLiteral("suoni/no.wav"), "RIFF this is not a sound at all");
+
+    PlayFailureSound();
+    // A file that is no sound is known to be none only once it has been read.
+    QTRY_COMPARE(player.alerts, 1);
+    QCOMPARE(player.effectOf(QStringLiteral("no.wav")) != nullptr, !missing);
+    // Asked again, the alert comes at once.
+    PlayFailureSound();
+    QCOMPARE(player.alerts, 2);
+    // A sound that can be played still plays after them, without an alert.
+    env.random().push(drawFor(2, 4));
+    PlaySuccessSound();
+    QSoundEffect* success = player.effectOf(QStringLiteral("si3.wav"));
+    QVERIFY(success);
+    QVERIFY(success->isPlaying());
+    QTRY_COMPARE(success->status(), QSoundEffect::Ready);
+    QCOMPARE(player.alerts, 2);
+}
+
 void TestFeedback::credits()
 {
     TestEnvironment env;
     useStrings(env, "");
-    const QStringList lines = infoBoxText().split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 4);
-    for (const QString& line : lines) {
-        QVERIFY(!line.isEmpty());
-        QVERIFY(!line.contains(u'\r') && !line.contains(u'\n'));
-    }
-    QVERIFY(lines[1].count(u'-') == lines[1].size());
+    QCOMPARE(infoBoxText(), Credits);
 }
 
 void TestFeedback::infoText_data()
@@ -232,18 +335,13 @@ void TestFeedback::infoText()
 {
     QFETCH(QByteArray, strings);
     QFETCH(QString, afterCredits);
-    QString credits;
-    {
-        TestEnvironment bare;
-        credits = infoBoxText();
-    }
     TestEnvironment env;
     if (!strings.isNull())
         useStrings(env, strings);
     else
         env.writeFile(QStringLiteral("LangSetting.ini"), "[Language]\r\nCurrentLanguage=Gone\r\n");
 
-    QCOMPARE(infoBoxText(), credits + afterCredits);
+    QCOMPARE(infoBoxText(), Credits + afterCredits);
 }
 
 void TestFeedback::infoBox()
@@ -258,9 +356,8 @@ void TestFeedback::infoBox()
     QCOMPARE(box.kind, QStringLiteral("message"));
     QCOMPARE(box.icon, Dialogs::Icon::Information);
     QCOMPARE(box.title, QStringLiteral("Utilizzare i numeri entro il 99"));
-    QCOMPARE(BoxTitle, box.title);
-    QCOMPARE(box.text, infoBoxText());
-    QVERIFY(box.text.endsWith(QStringLiteral("\r\nSeven\r\n")));
+    QCOMPARE(BoxTitle(), box.title);
+    QCOMPARE(box.text, Credits + "\r\n" + Hyphens23 + "\r\nSeven\r\n");
 }
 
 void TestFeedback::confirmQuit_data()
@@ -284,8 +381,7 @@ void TestFeedback::confirmQuit()
     QCOMPARE(env.dialogs().boxes.size(), std::size_t(1));
     const RecordingDialogs::Box& box = env.dialogs().boxes.front();
     QCOMPARE(box.kind, QStringLiteral("question"));
-    QCOMPARE(box.title, BoxTitle);
-    QCOMPARE(box.text, GetText(QStringLiteral("0007")));
+    QCOMPARE(box.title, QStringLiteral("Utilizzare i numeri entro il 99"));
     QCOMPARE(box.text, QStringLiteral("Quit the program?"));
     QCOMPARE(env.quits(), yes ? 1 : 0);
     QCOMPARE(appState().Fitter.get(), yes ? nullptr : fitter);

@@ -12,8 +12,8 @@
 
 namespace {
 
-// A screen of the worked example: 9510 x 6510 twips, no menu bar, one text box, one line, and
-// a panel holding a label.
+// A design of 9510 x 6510 twips (634 x 434 pixels), no menu bar, one text box, one line, and a
+// panel holding a label.
 std::unique_ptr<Screen> makeScreen()
 {
     auto screen = std::make_unique<Screen>(QStringLiteral("FormProva"), 9510, 6510);
@@ -69,8 +69,8 @@ class TestFitting : public QObject {
 
 private Q_SLOTS:
     void firstCallOnlyCaptures();
-    void workedExample_data();
-    void workedExample();
+    void designOnTheFullDisplay_data();
+    void designOnTheFullDisplay();
     void containerChildrenUseScreenFactors();
     void lineEndsScalePerAxis();
     void minimisedScreenIsLeftAlone();
@@ -94,14 +94,16 @@ void TestFitting::firstCallOnlyCaptures()
     compareRect(twipsGeometry(screen->get<QWidget>(u"Text1")), {2640, 3240, 3135, 1575});
 }
 
-void TestFitting::workedExample_data()
+void TestFitting::designOnTheFullDisplay_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<double>("left");
     QTest::addColumn<double>("top");
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("height");
-    // 15360 / 9510 and 11520 / 6510 are the two factors.
+    // The design of 9510 x 6510 twips on the 1024 x 768 display (15360 x 11520 twips) grows by
+    // 15360 / 9510 across and 11520 / 6510 down: the box at 2640, 3240, 3135 x 1575 moves to
+    // 4264, 5733 and grows to 5063 x 2787, each as far as its tag's rule lets it.
     QTest::newRow("no tag") << "" << 4264.0 << 5733.0 << 5063.0 << 2787.0;
     QTest::newRow("not a rule") << "hello" << 4264.0 << 5733.0 << 5063.0 << 2787.0;
     QTest::newRow("@LT moves only") << "@LT" << 4264.0 << 5733.0 << 3135.0 << 1575.0;
@@ -110,7 +112,7 @@ void TestFitting::workedExample_data()
     QTest::newRow("letters anywhere") << "@ h, l" << 4264.0 << 3240.0 << 3135.0 << 2787.0;
 }
 
-void TestFitting::workedExample()
+void TestFitting::designOnTheFullDisplay()
 {
     QFETCH(QString, tag);
     QFETCH(double, left);

@@ -65,15 +65,13 @@ QList<int> range(int from, int to)
 
 Screen* openWithDraws(TestEnvironment& env, const QString& name, const Draws& draws)
 {
-    for (double r : draws)
-        env.random().push(r);
+    pushDraws(env.random(), draws);
     return openTestScreen(name);
 }
 
 void pushDraws(TestEnvironment& env, const Draws& draws)
 {
-    for (double r : draws)
-        env.random().push(r);
+    pushDraws(env.random(), draws);
 }
 
 ButtonControl* next(Screen* screen)

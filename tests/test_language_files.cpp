@@ -192,6 +192,7 @@ private Q_SLOTS:
     void shippedFileHasWhatItalianHas();
     void faultsAreFound_data();
     void faultsAreFound();
+    void frenchSignsKeepTheirSpace();
 };
 
 void TestLanguageFiles::shippedFileHasWhatItalianHas_data()
@@ -272,6 +273,25 @@ void TestLanguageFiles::faultsAreFound()
     QVERIFY2(std::any_of(faults.begin(), faults.end(),
                          [&fault](const QString& found) { return found.contains(fault); }),
              qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+// French sets a space before "?", "!" and ":"; a non-breaking one, so the sign never starts a
+// line of its own when a label wraps.
+void TestLanguageFiles::frenchSignsKeepTheirSpace()
+{
+    const QList<Entry> entries = parse(shippedBytes(QStringLiteral("French"))).entries;
+    QVERIFY(!entries.isEmpty());
+    QStringList faults;
+    for (const Entry& entry : entries) {
+        for (qsizetype i = 0; i < entry.value.size(); ++i) {
+            const QChar sign = entry.value.at(i);
+            if ((sign == u'?' || sign == u'!' || sign == u':') &&
+                (i == 0 || entry.value.at(i - 1) != QChar(0x00A0)))
+                faults << entry.where() + " \"" + entry.value + "\"";
+        }
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestLanguageFiles)

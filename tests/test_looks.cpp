@@ -98,14 +98,7 @@ private Q_SLOTS:
 
 void TestLooks::captionsFitAtTheSmallestDisplay_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("language");
-    openTestScreen(QStringLiteral("FormAvvio")); // registers the screens
-    closeAllScreens();
-    for (const QString& language : shippedLanguageNames()) {
-        for (const QString& screen : everyScreenName())
-            QTest::addRow("%s %s", qPrintable(screen), qPrintable(language)) << screen << language;
-    }
+    addScreenInLanguageRows();
 }
 
 void TestLooks::captionsFitAtTheSmallestDisplay()
@@ -148,7 +141,8 @@ void TestLooks::captionsFitAtTheSmallestDisplay()
 
 void TestLooks::menuBarEntriesFitAtTheSmallestDisplay_data()
 {
-    captionsFitAtTheSmallestDisplay_data();
+    // The title screen and the two submenus have no menus.
+    addScreenInLanguageRows({}, {"FormAvvio", "FormMenuGrafici", "FormMenuNumeri"});
 }
 
 void TestLooks::menuBarEntriesFitAtTheSmallestDisplay()
@@ -159,8 +153,7 @@ void TestLooks::menuBarEntriesFitAtTheSmallestDisplay()
     Screen* opened = openAtTheSmallestDisplay(env, screen, language);
     QVERIFY(opened);
     auto* bar = qobject_cast<QMenuBar*>(opened->menuWidget());
-    if (!bar)
-        return; // a screen without menus
+    QVERIFY(bar);
     // An entry that does not fit goes behind the bar's extension button, where a child never
     // finds it.
     QStringList hidden;

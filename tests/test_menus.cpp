@@ -8,7 +8,6 @@
 #include "frame/AppState.h"
 #include "frame/Feedback.h"
 #include "lang/Catalogue.h"
-#include "lang/IniFile.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
 #include "ui/clsResize.h"
@@ -16,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -91,14 +91,15 @@ void TestMenus::largestNumberBox()
     clickButton(menu, u"Command4");
     QCOMPARE(appState().MaxNumber, expected);
     const auto& boxes = env.dialogs().boxes;
-    QCOMPARE(boxes.front().kind, QStringLiteral("input"));
-    QCOMPARE(boxes.front().text, GetText("0029"));
-    QCOMPARE(boxes.front().proposed, QStringLiteral("50"));
     QCOMPARE(boxes.size(), refused ? 2u : 1u);
+    QCOMPARE(boxes.front().kind, QStringLiteral("input"));
+    QCOMPARE(boxes.front().text,
+             QStringLiteral("Scrivi il numero massimo con cui lavorare (da 20 a 99):"));
+    QCOMPARE(boxes.front().proposed, QStringLiteral("50"));
     if (refused) {
         QCOMPARE(boxes.back().icon, Dialogs::Icon::Error);
-        QCOMPARE(boxes.back().text, GetText("0030"));
-        QVERIFY(!boxes.back().text.isEmpty());
+        QCOMPARE(boxes.back().text,
+                 QStringLiteral("Il numero massimo deve essere compreso tra 20 e 99."));
     }
 }
 
@@ -153,7 +154,7 @@ void TestMenus::noLanguageFile()
     QCOMPARE(itemCaptions(menu), QStringList{"mnuLanguage 0"});
     QCOMPARE(storedLanguageSetting(), QStringLiteral("English"));
     env.useShippedLanguages(QStringLiteral("English"));
-    QCOMPARE(GetText("0002"), ReadIniValue(env.folder() + "/English.lng", "Strings", "0002"));
+    QCOMPARE(GetText("0002"), QStringLiteral("Right"));
 }
 
 void TestMenus::choosingALanguage()
@@ -165,9 +166,8 @@ void TestMenus::choosingALanguage()
                                  "Command3.Caption=\"Only numbers\"\r\n");
     FormMenu* menu = openMainMenu();
     QCOMPARE(itemCaptions(menu), (QStringList{"English", "Italian*", "Partial"}));
-    const QString englishCaption =
-        ReadIniValue(env.folder() + "/English.lng", "FormMenu", "Command2.Caption").value();
-    QVERIFY(!englishCaption.isEmpty());
+    const QString englishCaption = QStringLiteral("Exercises with pictures");
+    QCOMPARE(caption(menu->control(u"Command2")), QStringLiteral("Esercizi con supporto grafico"));
     menu->languageMenu()->choose(0);
     QCOMPARE(caption(menu->control(u"Command2")), englishCaption);
     menu->languageMenu()->choose(2);
@@ -190,18 +190,15 @@ void TestMenus::aLanguageChangeReachesEveryText()
 
     // The common texts, the number words and Qt's own buttons follow at once, so an English
     // screen says "Right" and expects "FIFTY-SIX" in English.
-    const QString english = env.folder() + "/English.lng";
-    for (int key = 1; key <= 6; ++key) {
-        const QString id = QStringLiteral("000%1").arg(key);
-        QCOMPARE(appState().CommonTexts[std::size_t(key - 1)],
-                 ReadIniValue(english, "Strings", id).value());
-    }
+    const auto& common = appState().CommonTexts;
+    QCOMPARE(QStringList(common.begin(), common.end()), englishCommonTexts());
     QCOMPARE(appState().WordsLanguage, QStringLiteral("2"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
     clickButton(menu, u"Command3");
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenuNumeri"));
     clickButton(shownScreen(), u"Command36");
-    Screen* words = shownScreen();
-    QCOMPARE(captionOf(words, u"LabelEST"), ReadIniValue(english, "Strings", "0002").value());
+    QCOMPARE(shownScreenName(), QStringLiteral("FormScri2"));
+    QCOMPARE(captionOf(shownScreen(), u"LabelEST"), QStringLiteral("Right"));
 
     closeAllScreens();
     menu = openMainMenu();
@@ -224,9 +221,9 @@ void TestMenus::aChoiceThatCannotBeSavedSaysSo()
     QCOMPARE(env.dialogs().boxes.size(), std::size_t(1));
     const RecordingDialogs::Box& box = env.dialogs().boxes.front();
     QCOMPARE(box.icon, Dialogs::Icon::Error);
-    QCOMPARE(box.title, BoxTitle);
-    QCOMPARE(box.text, GetText("0064"));
-    QVERIFY(!box.text.isEmpty());
+    QCOMPARE(box.title, QStringLiteral("Working with numbers up to 99"));
+    QCOMPARE(box.text, QStringLiteral("The chosen language could not be saved: it lasts until the "
+                                      "program is closed, then the one before comes back."));
 }
 
 void TestMenus::countersAndSoundsSurviveVisits()
@@ -244,12 +241,10 @@ void TestMenus::countersAndSoundsSurviveVisits()
     sounds->click();
     QCOMPARE(appState().SoundsOn, kFalse);
     clickButton(menu, u"Command3");
-    Screen* numbers = shownScreen();
-    QCOMPARE(numbers->objectName(), QStringLiteral("FormMenuNumeri"));
-    clickButton(numbers, u"Command1");
-    Screen* back = shownScreen();
-    QCOMPARE(back->objectName(), QStringLiteral("FormMenu"));
-    QVERIFY(!back->get<QCheckBox>(u"Check1")->isChecked());
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenuNumeri"));
+    clickButton(shownScreen(), u"Command1");
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenu"));
+    QVERIFY(!shownScreen()->get<QCheckBox>(u"Check1")->isChecked());
 }
 
 void TestMenus::choicesAreTickedAndKept_data()
@@ -278,13 +273,17 @@ void TestMenus::choicesAreTickedAndKept()
     check->click();
     QCOMPARE(changes, 1);
     QCOMPARE(key == "LargeText" ? appState().LargeText : appState().ReadAloud, true);
-    const QString setting = env.folder() + "/LangSetting.ini";
-    QCOMPARE(ReadIniValue(setting, "Choices", key), QStringLiteral("1"));
-    QCOMPARE(ReadIniValue(setting, "Language", "CurrentLanguage"), QStringLiteral("Italian"));
+    // Kept beside the language, which stays as it was.
+    QFile setting(env.folder() + "/LangSetting.ini");
+    QVERIFY(setting.open(QIODevice::ReadOnly));
+    QCOMPARE(setting.readAll(),
+             languageSettingNaming("Italian") + "[Choices]\r\n" + key.toLatin1() + "=1\r\n");
 
     // Another visit of the menu and the next start find it ticked.
     clickButton(menu, u"Command2");
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenuGrafici"));
     clickButton(shownScreen(), u"Command1");
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenu"));
     QVERIFY(shownScreen()->get<QCheckBox>(box)->isChecked());
     resetAppState();
     readMenuChoices();
@@ -295,14 +294,29 @@ void TestMenus::unbuiltScreensAreDisabled()
 {
     TestEnvironment env;
     env.useShippedLanguages();
-    Screen* graphic = openTestScreen("FormMenuGrafici");
-    // Each button is enabled exactly when its screen is built, whichever are built so far.
-    for (const SubMenuEntry& entry : graphicMenuDesign().entries) {
-        const bool built = isScreenAvailable(QString::fromLatin1(entry.target));
-        QVERIFY2(graphic->get<QPushButton>(QString::fromLatin1(entry.name))->isEnabled() == built,
-                 entry.name);
+    registerTestScreens();
+    // A menu with a button for a screen nobody built, beside one for a screen that is.
+    static constexpr SubMenuEntry entries[] = {
+        {"Command1", 120, 120, "built", "FormMenu"},
+        {"Command2", 120, 720, "not built", "FormNonCostruita"},
+    };
+    static constexpr SubMenuDesign design = {"FormMenuProva", 3240, 1440, 3000, 495, entries, {}};
+    auto* menu = new SubMenu(design); // deleted with the other screens
+    menu->show();
+    QVERIFY(menu->get<QPushButton>(u"Command1")->isEnabled());
+    auto* unbuilt = menu->get<QPushButton>(u"Command2");
+    QVERIFY(!unbuilt->isEnabled());
+    QTest::mouseClick(unbuilt, Qt::LeftButton);
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenuProva"));
+
+    // Every screen the shipped menus open is built.
+    for (const char* name : {"FormMenuGrafici", "FormMenuNumeri"}) {
+        Screen* shipped = openTestScreen(QString::fromLatin1(name));
+        QVERIFY(shipped);
+        for (auto* button : shipped->findChildren<QPushButton*>())
+            QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+        closeAllScreens();
     }
-    QVERIFY(graphic->get<QPushButton>(u"Command1")->isEnabled());
 }
 
 void TestMenus::exitAsksFirst()
@@ -312,7 +326,8 @@ void TestMenus::exitAsksFirst()
     Screen* menu = openMainMenu();
     clickButton(menu, u"Command1");
     QCOMPARE(env.quits(), 0);
-    QCOMPARE(env.dialogs().boxes.back().text, GetText("0007"));
+    QCOMPARE(env.dialogs().boxes.size(), 1u);
+    QCOMPARE(env.dialogs().boxes.back().text, QStringLiteral("Vuoi uscire dal programma?"));
     env.dialogs().answers.push_back(true);
     clickButton(menu, u"Command1");
     QCOMPARE(env.quits(), 1);
@@ -350,20 +365,22 @@ void TestMenus::closingFromOutsideGoesTheUsualWay()
     // An exercise asks its exit question; No keeps it open.
     Screen* numbers = openTestScreen("FormMenuNumeri");
     clickButton(numbers, u"Command37");
+    QCOMPARE(shownScreenName(), QStringLiteral("FormScri"));
     Screen* drill = shownScreen();
     drill->close();
+    QCOMPARE(env.dialogs().boxes.size(), 1u);
     QCOMPARE(env.dialogs().boxes.back().kind, QStringLiteral("question"));
     QCOMPARE(shownScreen(), drill);
     env.dialogs().answers.push_back(true);
     drill->close();
-    Screen* back = shownScreen();
-    QCOMPARE(back->objectName(), QStringLiteral("FormMenuNumeri"));
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenuNumeri"));
     // A submenu goes back to the main menu, which asks before the program ends.
-    back->close();
+    shownScreen()->close();
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenu"));
     Screen* main = shownScreen();
-    QCOMPARE(main->objectName(), QStringLiteral("FormMenu"));
     main->close();
-    QCOMPARE(env.dialogs().boxes.back().text, GetText("0007"));
+    QCOMPARE(env.dialogs().boxes.size(), 3u);
+    QCOMPARE(env.dialogs().boxes.back().text, QStringLiteral("Vuoi uscire dal programma?"));
     QCOMPARE(shownScreen(), main);
     QCOMPARE(env.quits(), 0);
 }

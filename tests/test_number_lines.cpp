@@ -14,13 +14,6 @@
 
 namespace {
 
-// (k + 0.5) / 21 draws tick k.
-void push(ScriptedRandom& random, const QList<double>& values)
-{
-    for (const double value : values)
-        random.push(value);
-}
-
 LineControl* tick(const Screen* screen, int k)
 {
     return screen->get<LineControl>(u"Line2", k);
@@ -157,7 +150,7 @@ void TestNumberLines::drawLine()
     QFETCH(int, lineStart);
     QFETCH(QList<int>, labelled);
     TestEnvironment env;
-    push(env.random(), script);
+    pushDraws(env.random(), script);
     constexpr double sentinel = 0.123;
     env.random().push(sentinel);
 
@@ -192,7 +185,7 @@ void TestNumberLines::drawAsked()
     QFETCH(QList<double>, script);
     QFETCH(int, asked);
     TestEnvironment env;
-    push(env.random(), script);
+    pushDraws(env.random(), script);
     constexpr double sentinel = 0.456;
     env.random().push(sentinel);
 
@@ -262,7 +255,7 @@ void TestNumberLines::wholeLine()
     QFETCH(QList<int>, asked);
     TestEnvironment env;
     appState().MaxNumber = static_cast<std::int16_t>(maxNumber);
-    push(env.random(), script);
+    pushDraws(env.random(), script);
     Screen* s = openTestScreen(screen);
     QVERIFY(s);
     TextBoxControl* box = answerBox(s);

@@ -26,8 +26,7 @@ constexpr double kColour = 0.0;
 
 void push(TestEnvironment& env, const Draws& draws)
 {
-    for (double r : draws)
-        env.random().push(r);
+    pushDraws(env.random(), draws);
 }
 
 // The draws of the screen's question: the number to build or read, or its operation.

@@ -4,8 +4,6 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(ExchangeRule)
-
 class TestRodsQuestions : public QObject {
     Q_OBJECT
 

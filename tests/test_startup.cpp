@@ -5,8 +5,6 @@
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "frame/AppState.h"
-#include "lang/IniFile.h"
-#include "lang/ProgramFolder.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
 #include "ui/Twips.h"
@@ -34,12 +32,6 @@ void writeLockFile(const QString& path, qint64 pid, const QByteArray& appName)
                QSysInfo::machineHostName().toUtf8() + '\n');
 }
 
-QString englishText(const QString& section, const QString& key)
-{
-    return ReadIniValue(programFile(QStringLiteral("English.lng")), section, key)
-        .value_or(QString());
-}
-
 } // namespace
 
 class TestStartup : public QObject {
@@ -54,6 +46,7 @@ private Q_SLOTS:
     void lockOfAnotherProcess();
     void lockThatCannotBeMade();
     // The refused starts must come before the accepted one: that one keeps its lock.
+    void secondCopyRefused_data();
     void secondCopyRefused();
     void startsWhenNoLockCanBeMade();
     void startInEnglish();
@@ -198,10 +191,34 @@ void TestStartup::startsWhenNoLockCanBeMade()
     closeAllScreens();
 }
 
+void TestStartup::secondCopyRefused_data()
+{
+    QTest::addColumn<QString>("language"); // of the setting; empty: no setting, no language file
+    QTest::addColumn<QByteArray>("file");  // null: the shipped one
+    QTest::addColumn<QString>("text");
+    const QString italian = QStringLiteral("E' già stata avviata una copia di questo programma!");
+    QTest::newRow("English") << "English" << QByteArray()
+                             << "A copy of this program is already running!";
+    QTest::newRow("Albanian") << "Albanian" << QByteArray()
+                              << "Një kopje e këtij programi është hapur tashmë!";
+    QTest::newRow("Italian") << "Italian" << QByteArray() << italian;
+    QTest::newRow("a file without the text")
+        << "Old" << QByteArray("[Strings]\r\n0000=\"English\"\r\n") << italian;
+    QTest::newRow("no language file") << QString() << QByteArray() << italian;
+}
+
 void TestStartup::secondCopyRefused()
 {
+    QFETCH(QString, language);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, text);
     TestEnvironment env;
-    env.useShippedLanguages(QStringLiteral("English"));
+    if (!file.isNull()) {
+        env.writeFile(language + ".lng", file);
+        env.writeFile("LangSetting.ini", "[Language]\r\nCurrentLanguage=" + language.toUtf8());
+    } else if (!language.isEmpty()) {
+        env.useShippedLanguages(language);
+    }
     const QString lockPath = SingleInstance::defaultLockPath();
     const SingleInstance running(lockPath);
     QVERIFY(running.isFirst());
@@ -213,7 +230,7 @@ void TestStartup::secondCopyRefused()
     QCOMPARE(box.kind, QStringLiteral("message"));
     QCOMPARE(box.title, QStringLiteral("Error"));
     QCOMPARE(box.icon, Dialogs::Icon::Error);
-    QCOMPARE(box.text, QStringLiteral("E' già stata avviata una copia di questo programma!"));
+    QCOMPARE(box.text, text);
     QVERIFY(openScreens().isEmpty());
     QVERIFY(appState().WordsLanguage.isEmpty());
     QCOMPARE(appState().MaxNumber, std::int16_t(0));
@@ -249,25 +266,16 @@ void TestStartup::startInEnglish()
     // Translated in the language of LangSetting.ini: the setting was read before the screen
     // loaded, or the screen would have kept its Italian design captions.
     QCOMPARE(languageState().CurrentLanguage, QStringLiteral("English"));
-    int captions = 0;
+    QStringList captions;
     for (QObject* control : screen->controls()) {
-        if (!hasCaption(control))
-            continue;
-        const QString expected = englishText(QStringLiteral("FormAvvio"),
-                                             controlKeyBase(control) + QStringLiteral(".Caption"));
-        QVERIFY2(!expected.isEmpty(), qPrintable(controlKeyBase(control)));
-        QCOMPARE(caption(control), expected);
-        ++captions;
+        if (hasCaption(control))
+            captions << controlKeyBase(control) + u'=' + caption(control);
     }
-    QCOMPARE(captions, 4);
-    QVERIFY(caption(screen->control(u"BottoneAvvio")) != QStringLiteral("Avvio"));
+    QCOMPARE(captions, (QStringList{"Label2(0)=  Quorbella", "Label2(1)=Maths exercises",
+                                    "Label1=16 May 2004", "BottoneAvvio=Start"}));
 
-    for (int i = 0; i < 6; ++i) {
-        const QString key = QStringLiteral("000%1").arg(i + 1);
-        const QString expected = englishText(QStringLiteral("Strings"), key);
-        QVERIFY2(!expected.isEmpty(), qPrintable(key));
-        QCOMPARE(appState().CommonTexts[static_cast<std::size_t>(i)], expected);
-    }
+    const auto& common = appState().CommonTexts;
+    QCOMPARE(QStringList(common.begin(), common.end()), englishCommonTexts());
     QCOMPARE(appState().WordsLanguage, QStringLiteral("2"));
     QCOMPARE(appState().SoundsOn, kTrue);
     QCOMPARE(appState().MaxNumber, std::int16_t(99));

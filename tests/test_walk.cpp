@@ -73,9 +73,6 @@ void orderNumbers(Screen* screen, bool ascending)
     std::sort(buttons.begin(), buttons.end());
     if (!ascending)
         std::reverse(buttons.begin(), buttons.end());
-    // Equal numbers in either order would still be right; make the wrong order really wrong.
-    if (!ascending && buttons.front().first == buttons.back().first)
-        return;
     for (const auto& [number, index] : buttons)
         clickButton(screen, u"ComandoNumero", index);
 }
@@ -288,10 +285,17 @@ void TestWalk::everyBuiltScreen()
     readCommonTexts();
 
     Screen* main = openTestScreen(QStringLiteral("FormMenu"));
+    QVERIFY(main);
     clickButton(main, mainButton);
     Screen* submenu = shownScreen();
     QVERIFY(submenu);
     const QString submenuName = submenu->objectName();
+    if (screen == "FormOrd") {
+        // Numbers that are not all equal, so a wrong order exists; the load draws a question
+        // of its own before the first one.
+        pushOrdering(env, {0, 0, 0, 0, 0, 0, 0});
+        pushOrdering(env, {41, 7, 41, 93, 0, 58, 12});
+    }
     clickButton(submenu, menuButton);
     auto* exercise = qobject_cast<ExerciseFrame*>(shownScreen());
     QVERIFY(exercise);
@@ -313,7 +317,9 @@ void TestWalk::everyBuiltScreen()
     exercise->get<QAction>(u"MenuAzzera")->trigger();
     QCOMPARE(captionOf(exercise, u"EtichettaEsatti"), QStringLiteral("0"));
     QCOMPARE(state.CorrectCount, std::int16_t(0));
+    const std::size_t boxes = env.dialogs().boxes.size();
     exercise->get<QAction>(u"MenuInformazioni")->trigger();
+    QCOMPARE(env.dialogs().boxes.size(), boxes + 1);
     QCOMPARE(env.dialogs().boxes.back().icon, Dialogs::Icon::Information);
 
     QAction* exit = exercise->get<QAction>(u"mnuEsci");
@@ -325,7 +331,7 @@ void TestWalk::everyBuiltScreen()
     QVERIFY(back);
     QCOMPARE(back->objectName(), submenuName);
     clickButton(back, u"Command1");
-    QCOMPARE(shownScreen()->objectName(), QStringLiteral("FormMenu"));
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenu"));
 }
 
 QTEST_MAIN(TestWalk)

@@ -10,6 +10,8 @@ private Q_SLOTS:
     void matches_data();
     void matches();
     void longestAnswerFitsAndIsAccepted();
+    void longestAnswer_data();
+    void longestAnswer();
 };
 
 void TestWordsAnswer::matches_data()
@@ -109,10 +111,41 @@ void TestWordsAnswer::longestAnswerFitsAndIsAccepted()
             const QByteArray where = QByteArray::number(language) + ' ' + longest.toUtf8();
             QVERIFY2(wordsAnswerMatches(longest, n, language), where.constData());
             QVERIFY2(!wordsAnswerMatches(longest + u'-', n, language), where.constData());
-            QCOMPARE(longestWordsAnswer(n, language), longest.size());
+            QVERIFY2(longest.size() <= longestWordsAnswer(n, language), where.constData());
         }
     }
-    QCOMPARE(longestWordsAnswer(-1, 1), 0);
+}
+
+void TestWordsAnswer::longestAnswer_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("below100"); // the room for every number from 0 to 99 instead
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("Italian, one word") << 1 << 23 << false << 8;          // VENTITRÉ
+    QTest::newRow("English, hyphens between") << 2 << 121 << false << 22; // ONE-HUNDRED-TWENTY-ONE
+    QTest::newRow("French, and between") << 3 << 71 << false << 16;       // SOIXANTE-ET-ONZE
+    QTest::newRow("German, sharp s as SS") << 4 << 35 << false << 15;     // FÜNFUNDDREISSIG
+    QTest::newRow("Spanish, y between") << 5 << 31 << false << 13;        // TREINTA-Y-UNO
+    QTest::newRow("Albanian, e between") << 6 << 21 << false << 12;       // NJËZET-E-NJË
+    QTest::newRow("no words for a negative value") << 1 << -1 << false << 0;
+    QTest::newRow("Italian below 100") << 1 << 0 << true << 16;  // CINQUANTAQUATTRO
+    QTest::newRow("English below 100") << 2 << 0 << true << 13;  // SEVENTY-THREE
+    QTest::newRow("French below 100") << 3 << 0 << true << 21;   // QUATRE-VINGT-QUATORZE
+    QTest::newRow("German below 100") << 4 << 0 << true << 17;   // SIEBENUNDDREISSIG
+    QTest::newRow("Spanish below 100") << 5 << 0 << true << 18;  // CINCUENTA-Y-CUATRO
+    QTest::newRow("Albanian below 100") << 6 << 0 << true << 23; // GJASHTËDHJETË-E-GJASHTË
+}
+
+void TestWordsAnswer::longestAnswer()
+{
+    QFETCH(int, language);
+    QFETCH(int, number);
+    QFETCH(bool, below100);
+    QFETCH(int, length);
+    QCOMPARE(below100 ? longestWordsAnswerBelow100(language) : longestWordsAnswer(number, language),
+             length);
 }
 
 QTEST_APPLESS_MAIN(TestWordsAnswer)

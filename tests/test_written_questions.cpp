@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "lang/Catalogue.h"
 #include "screens/written/WrittenQuestions.h"
 
 #include <QRegularExpression>
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void staysAnswerable();
     void unknownModeAsksNothing_data();
     void unknownModeAsksNothing();
+    void oneTenOrUnitInEveryLanguage_data();
+    void oneTenOrUnitInEveryLanguage();
 };
 
 void TestWrittenQuestions::question_data()
@@ -59,7 +62,7 @@ void TestWrittenQuestions::question_data()
         " 3[0034] 5[0035]", 35);
     row("2 both units first", "2", 99, {drawFor(4, 6), drawFor(34, 99), drawFor(0, 2)},
         " 5[0036] 3[0037]", 35);
-    row("2 only ten below 19", "2", 19, {drawFor(2, 6), kTop, drawFor(1, 2)}, " 1[0034]", 10);
+    row("2 only ten below 19", "2", 19, {drawFor(2, 6), kTop, drawFor(1, 2)}, " 1[0065]", 10);
 
     row("3 lowest", "3", 99, {drawFor(0, 97)}, " 0 _______ 2", 1);
     row("3 highest", "3", 99, {kTop}, " 96 _______ 98", 97);
@@ -186,6 +189,89 @@ void TestWrittenQuestions::unknownModeAsksNothing()
     env.random().push(0.5);
     QVERIFY(!writtenQuestion(mode, 99, 1, bracketKey).has_value());
     QVERIFY(!env.random().exhausted());
+}
+
+// The tens-and-units question as the shipped files word it, tens first and units first; "Old"
+// is a file written before the words for one ten or one unit had keys of their own.
+void TestWrittenQuestions::oneTenOrUnitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("tensFirst");
+    QTest::addColumn<QString>("unitsFirst");
+    struct Row {
+        const char* language;
+        int number;
+        const char* tensFirst;
+        const char* unitsFirst;
+    };
+    static constexpr Row rows[] = {
+        {"Italian", 1, " 1 unità", " 1 unità"},
+        {"Italian", 10, " 1 decina", " 1 decina"},
+        {"Italian", 11, " 1 decina 1 unità", " 1 unità 1 decina"},
+        {"Italian", 21, " 2 decine 1 unità", " 1 unità 2 decine"},
+        {"Italian", 31, " 3 decine 1 unità", " 1 unità 3 decine"},
+        {"Italian", 40, " 4 decine", " 4 decine"},
+        {"English", 1, " 1 one", " 1 one"},
+        {"English", 10, " 1 ten", " 1 ten"},
+        {"English", 11, " 1 ten 1 one", " 1 one 1 ten"},
+        {"English", 21, " 2 tens 1 one", " 1 one 2 tens"},
+        {"English", 31, " 3 tens 1 one", " 1 one 3 tens"},
+        {"English", 40, " 4 tens", " 4 tens"},
+        {"French", 1, " 1 unité", " 1 unité"},
+        {"French", 10, " 1 dizaine", " 1 dizaine"},
+        {"French", 11, " 1 dizaine 1 unité", " 1 unité 1 dizaine"},
+        {"French", 21, " 2 dizaines 1 unité", " 1 unité 2 dizaines"},
+        {"French", 31, " 3 dizaines 1 unité", " 1 unité 3 dizaines"},
+        {"French", 40, " 4 dizaines", " 4 dizaines"},
+        {"German", 1, " 1 Einer", " 1 Einer"},
+        {"German", 10, " 1 Zehner", " 1 Zehner"},
+        {"German", 11, " 1 Zehner 1 Einer", " 1 Einer 1 Zehner"},
+        {"German", 21, " 2 Zehner 1 Einer", " 1 Einer 2 Zehner"},
+        {"German", 31, " 3 Zehner 1 Einer", " 1 Einer 3 Zehner"},
+        {"German", 40, " 4 Zehner", " 4 Zehner"},
+        {"Spanish", 1, " 1 unidad", " 1 unidad"},
+        {"Spanish", 10, " 1 decena", " 1 decena"},
+        {"Spanish", 11, " 1 decena 1 unidad", " 1 unidad 1 decena"},
+        {"Spanish", 21, " 2 decenas 1 unidad", " 1 unidad 2 decenas"},
+        {"Spanish", 31, " 3 decenas 1 unidad", " 1 unidad 3 decenas"},
+        {"Spanish", 40, " 4 decenas", " 4 decenas"},
+        {"Albanian", 1, " 1 njëshe", " 1 njëshe"},
+        {"Albanian", 10, " 1 dhjetëshe", " 1 dhjetëshe"},
+        {"Albanian", 11, " 1 dhjetëshe 1 njëshe", " 1 njëshe 1 dhjetëshe"},
+        {"Albanian", 21, " 2 dhjetëshe 1 njëshe", " 1 njëshe 2 dhjetëshe"},
+        {"Albanian", 31, " 3 dhjetëshe 1 njëshe", " 1 njëshe 3 dhjetëshe"},
+        {"Albanian", 40, " 4 dhjetëshe", " 4 dhjetëshe"},
+        {"Old", 11, " 1 decine 1 unità", " 1 unità 1 decine"},
+        {"Old", 21, " 2 decine 1 unità", " 1 unità 2 decine"},
+    };
+    for (const Row& row : rows)
+        QTest::addRow("%s %d", row.language, row.number)
+            << QString::fromLatin1(row.language) << row.number << QString::fromUtf8(row.tensFirst)
+            << QString::fromUtf8(row.unitsFirst);
+}
+
+void TestWrittenQuestions::oneTenOrUnitInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, number);
+    QFETCH(QString, tensFirst);
+    QFETCH(QString, unitsFirst);
+    TestEnvironment env;
+    if (language == u"Old")
+        env.writeFile("Old.lng", "[Strings]\r\n0034=\" decine\"\r\n0035=\" unit\xc3\xa0\"\r\n"
+                                 "0036=\" unit\xc3\xa0\"\r\n0037=\" decine\"\r\n");
+    else
+        env.copyShipped(language + ".lng");
+    languageState().CurrentLanguage = language;
+    // Any number from 1 to 99, then the order: 1 puts the tens first.
+    for (const auto& [order, expected] : {std::pair{1, tensFirst}, {0, unitsFirst}}) {
+        env.random().push({drawFor(0, 6), drawFor(number - 1, 99), drawFor(order, 2)});
+        const auto question = writtenQuestion(QStringLiteral("2"), 99, 1, GetText);
+        QVERIFY(question.has_value());
+        QCOMPARE(question->caption, expected);
+        QCOMPARE(question->answer, number);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWrittenQuestions)

@@ -173,8 +173,8 @@ bool FormMenu::closeRequested()
 void FormMenu::askMaxNumber()
 {
     AppState& state = appState();
-    const std::optional<QString> typed = dialogs().input(BoxTitle, GetText(QStringLiteral("0029")),
-                                                         QString::number(state.MaxNumber));
+    const std::optional<QString> typed = dialogs().input(
+        BoxTitle(), GetText(QStringLiteral("0029")), QString::number(state.MaxNumber));
     const double value = LeadingNumber(typed.value_or(QString()));
     // Halves go to the even neighbour; a value that would round to 19 or 100 is out of range.
     const double rounded = std::nearbyint(value);
@@ -182,5 +182,5 @@ void FormMenu::askMaxNumber()
         state.MaxNumber = static_cast<std::int16_t>(rounded);
         return;
     }
-    dialogs().message(Dialogs::Icon::Error, BoxTitle, GetText(QStringLiteral("0030")));
+    dialogs().message(Dialogs::Icon::Error, BoxTitle(), GetText(QStringLiteral("0030")));
 }

@@ -89,10 +89,11 @@ void LanguageMenu::choose(int index)
         TranslateScreen(screen);
     if (!writeLanguageSetting(language)) {
         // Otherwise the teacher would find the old language at the next start, unwarned.
-        QString text = GetText(QStringLiteral("0064"));
-        if (text.isEmpty())
-            text = QStringLiteral("Non è stato possibile salvare la lingua scelta: vale fino alla "
-                                  "chiusura del programma, poi tornerà quella di prima.");
-        dialogs().message(Dialogs::Icon::Error, BoxTitle, text);
+        dialogs().message(
+            Dialogs::Icon::Error, BoxTitle(),
+            catalogueTextOr(QStringLiteral("0064"),
+                            QStringLiteral("Non è stato possibile salvare la lingua scelta: vale "
+                                           "fino alla chiusura del programma, poi tornerà quella "
+                                           "di prima.")));
     }
 }

@@ -1,13 +1,17 @@
 #include "app/QtTranslations.h"
 
+#include "lang/Catalogue.h"
 #include "lang/LanguageLocale.h"
+#include "ui/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
 
-void loadQtTranslations()
+namespace {
+
+void installQtTranslator()
 {
     static std::unique_ptr<QTranslator> installed;
     if (installed) {
@@ -23,4 +27,14 @@ void loadQtTranslations()
         return;
     QCoreApplication::installTranslator(translator.get());
     installed = std::move(translator);
+}
+
+} // namespace
+
+void loadQtTranslations()
+{
+    installQtTranslator();
+    // Qt has no texts for some languages (Albanian); the language file has.
+    setBoxButtonTexts({GetText(QStringLiteral("0069")), GetText(QStringLiteral("0070")),
+                       GetText(QStringLiteral("0071")), GetText(QStringLiteral("0072"))});
 }

@@ -81,8 +81,11 @@ bool StartProgram()
 {
     randomSource().reseed();
     if (anotherCopyIsRunning()) {
-        dialogs().message(Dialogs::Icon::Error, QStringLiteral("Error"),
-                          QStringLiteral("E' già stata avviata una copia di questo programma!"));
+        loadQtTranslations(); // the box's own button in the same language
+        dialogs().message(
+            Dialogs::Icon::Error, QStringLiteral("Error"),
+            catalogueTextOr(QStringLiteral("0073"),
+                            QStringLiteral("E' già stata avviata una copia di questo programma!")));
         return false;
     }
     AppState& state = appState();

@@ -461,7 +461,7 @@ void ExerciseFrame::ResetScore()
 
 void ExerciseFrame::LeaveScreen()
 {
-    if (!dialogs().askYesNo(BoxTitle, appState().commonText(CommonText::ExitQuestion)))
+    if (!dialogs().askYesNo(BoxTitle(), appState().commonText(CommonText::ExitQuestion)))
         return;
     stopSpeaking();
     switchScreen(this, QString::fromLatin1(variant_.exitTo));

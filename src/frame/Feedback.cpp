@@ -12,7 +12,11 @@
 #include <array>
 #include <utility>
 
-const QString BoxTitle = QStringLiteral("Utilizzare i numeri entro il 99");
+QString BoxTitle()
+{
+    return catalogueTextOr(QStringLiteral("BoxTitle"),
+                           QStringLiteral("Utilizzare i numeri entro il 99"));
+}
 
 namespace {
 
@@ -74,12 +78,12 @@ QString infoBoxText()
 
 void ShowInfoBox()
 {
-    dialogs().message(Dialogs::Icon::Information, BoxTitle, infoBoxText());
+    dialogs().message(Dialogs::Icon::Information, BoxTitle(), infoBoxText());
 }
 
 void ConfirmQuit()
 {
-    if (!dialogs().askYesNo(BoxTitle, GetText(QStringLiteral("0007"))))
+    if (!dialogs().askYesNo(BoxTitle(), GetText(QStringLiteral("0007"))))
         return;
     appState().Fitter.reset();
     quitHandler()();

@@ -4,8 +4,9 @@
 #include <QString>
 #include <functional>
 
-// The title of the program's message, question and input boxes.
-extern const QString BoxTitle;
+// The title of the program's message, question and input boxes, from the current language
+// file; the Italian title where it gives none.
+QString BoxTitle();
 
 void PlaySuccessSound();
 void PlayFailureSound();

@@ -5,6 +5,22 @@
 #include <QHash>
 #include <QSoundEffect>
 #include <QUrl>
+#include <utility>
+
+namespace {
+
+std::function<void()>& alertSound()
+{
+    static std::function<void()> sound = [] { QApplication::beep(); };
+    return sound;
+}
+
+void alert()
+{
+    alertSound()();
+}
+
+} // namespace
 
 // QSoundEffect objects are made on first use, so start-up never waits for the audio system.
 class SoundEffectPlayer final : public SoundPlayer {
@@ -13,7 +29,7 @@ public:
     {
         const QFileInfo info(path);
         if (!info.isFile() || !info.isReadable()) {
-            QApplication::beep();
+            alert();
             return;
         }
         for (QSoundEffect* other : std::as_const(effects_))
@@ -24,12 +40,12 @@ public:
             effect->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
             QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
                 if (effect->status() == QSoundEffect::Error)
-                    QApplication::beep();
+                    alert();
             });
             effects_.insert(path, effect);
         }
         if (effect->status() == QSoundEffect::Error) {
-            QApplication::beep();
+            alert();
             return;
         }
         effect->play();
@@ -64,4 +80,9 @@ std::unique_ptr<SoundPlayer> setSoundPlayer(std::unique_ptr<SoundPlayer> replace
     auto previous = std::move(current());
     current() = std::move(replacement);
     return previous;
+}
+
+std::function<void()> setAlertSound(std::function<void()> alert)
+{
+    return std::exchange(alertSound(), std::move(alert));
 }

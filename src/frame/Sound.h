@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 // Plays a WAVE file without waiting; a new sound cuts off the one playing.
@@ -14,3 +15,5 @@ SoundPlayer& soundPlayer();
 // The player the program uses: the system's sound, its alert sound when a file cannot be played.
 std::unique_ptr<SoundPlayer> makeSystemSoundPlayer();
 std::unique_ptr<SoundPlayer> setSoundPlayer(std::unique_ptr<SoundPlayer> replacement);
+// Replaces the alert sound of the system's player (tests count it); returns the one before.
+std::function<void()> setAlertSound(std::function<void()> alert);

@@ -212,3 +212,9 @@ QString GetText(const QString& key)
         return {};
     return ReadIniValue(path, QStringLiteral("Strings"), key).value_or(QString());
 }
+
+QString catalogueTextOr(const QString& key, const QString& fallback)
+{
+    const QString text = GetText(key);
+    return text.isEmpty() ? fallback : text;
+}

@@ -13,6 +13,8 @@ LanguageState& languageState();
 // The text of a key in section [Strings] of the current language file; "" when it cannot be
 // had. Reads the file on every call: only CurrentLanguage is remembered.
 QString GetText(const QString& key);
+// GetText, or the fallback where the language file gives no text for the key.
+QString catalogueTextOr(const QString& key, const QString& fallback);
 // Program folder + CurrentLanguage + ".lng" (or the listed file with the extension in capitals);
 // empty when CurrentLanguage is not a safe name.
 QString languageFilePath();

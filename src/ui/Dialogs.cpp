@@ -1,8 +1,10 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -10,6 +12,31 @@ std::unique_ptr<Dialogs>& current()
 {
     static std::unique_ptr<Dialogs> instance = std::make_unique<WidgetDialogs>();
     return instance;
+}
+
+BoxButtonTexts& chosenButtonTexts()
+{
+    static BoxButtonTexts texts;
+    return texts;
+}
+
+// The toolkit's caption of a standard button, as its own boxes would show it (the platform's
+// and the loaded translation's text included).
+QString toolkitText(QDialogButtonBox::StandardButton which)
+{
+    const QDialogButtonBox box(which);
+    return box.button(which)->text();
+}
+
+QString chosenOr(const QString& chosen, QDialogButtonBox::StandardButton which)
+{
+    return chosen.isEmpty() ? toolkitText(which) : chosen;
+}
+
+void setButtonText(QMessageBox& box, QMessageBox::StandardButton which, const QString& text)
+{
+    if (QAbstractButton* button = box.button(which))
+        button->setText(text);
 }
 
 QMessageBox::Icon toQt(Dialogs::Icon icon)
@@ -48,10 +75,24 @@ QFont boxFont()
 
 } // namespace
 
+void setBoxButtonTexts(const BoxButtonTexts& texts)
+{
+    chosenButtonTexts() = texts;
+}
+
+BoxButtonTexts boxButtonTexts()
+{
+    const BoxButtonTexts& chosen = chosenButtonTexts();
+    return {chosenOr(chosen.yes, QDialogButtonBox::Yes), chosenOr(chosen.no, QDialogButtonBox::No),
+            chosenOr(chosen.ok, QDialogButtonBox::Ok),
+            chosenOr(chosen.cancel, QDialogButtonBox::Cancel)};
+}
+
 void WidgetDialogs::message(Icon icon, const QString& title, const QString& text)
 {
     QMessageBox box(toQt(icon), titleOrDefault(title), forDisplay(text), QMessageBox::Ok);
     box.setFont(boxFont());
+    setButtonText(box, QMessageBox::Ok, boxButtonTexts().ok);
     box.exec();
 }
 
@@ -61,6 +102,9 @@ bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
                     QMessageBox::Yes | QMessageBox::No);
     box.setFont(boxFont());
     box.setDefaultButton(QMessageBox::No);
+    const BoxButtonTexts buttons = boxButtonTexts();
+    setButtonText(box, QMessageBox::Yes, buttons.yes);
+    setButtonText(box, QMessageBox::No, buttons.no);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -72,6 +116,9 @@ std::optional<QString> WidgetDialogs::input(const QString& title, const QString&
     box.setWindowTitle(titleOrDefault(title));
     box.setLabelText(forDisplay(prompt));
     box.setTextValue(proposed);
+    const BoxButtonTexts buttons = boxButtonTexts();
+    box.setOkButtonText(buttons.ok);
+    box.setCancelButtonText(buttons.cancel);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.textValue();

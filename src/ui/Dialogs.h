@@ -19,6 +19,19 @@ public:
                                          const QString& proposed) = 0;
 };
 
+// The captions of the standard buttons of the program's boxes, in the language of the screens.
+// An empty one leaves the button to the toolkit: its translation when one is loaded, else its
+// own text.
+struct BoxButtonTexts {
+    QString yes;
+    QString no;
+    QString ok;
+    QString cancel;
+};
+void setBoxButtonTexts(const BoxButtonTexts& texts);
+// What the buttons say: each text set, or the toolkit's own where none is.
+BoxButtonTexts boxButtonTexts();
+
 class WidgetDialogs final : public Dialogs {
 public:
     void message(Icon icon, const QString& title, const QString& text) override;

@@ -167,8 +167,11 @@ QWidget* Screen::build(const ControlDesign& row)
 {
     QWidget* parent = canvas_;
     if (row.container) {
-        if (auto* holder = get<QWidget>(QString::fromLatin1(row.container)))
-            parent = holder;
+        parent = get<QWidget>(QString::fromLatin1(row.container));
+        // A design fault: the control would show in a place nobody drew it.
+        if (!parent)
+            qFatal("%s: %s is designed inside %s, which the screen has not built",
+                   qPrintable(objectName()), row.name, row.container);
     }
     QWidget* widget = makeWidget(row, parent);
     widget->setFont(fontOf(row.font));

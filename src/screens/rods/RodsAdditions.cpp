@@ -232,7 +232,8 @@ void RodsAdditions::hint()
     const auto key =
         hintKey(CarryExercise ? design_.carryHints : design_.plainHints, question_, state);
     if (key)
-        dialogs().message(Dialogs::Icon::Information, BoxTitle, GetText(QString::fromLatin1(*key)));
+        dialogs().message(Dialogs::Icon::Information, BoxTitle(),
+                          GetText(QString::fromLatin1(*key)));
 }
 
 void RodsAdditions::checkAnswer()

@@ -20,6 +20,7 @@ int drawTens(int bound)
     return 10 * (randomBelow(count) + 1);
 }
 
+// The questions below are written as their design tables write them.
 QString S(int n)
 {
     return SpacedNumeral(n);
@@ -96,6 +97,17 @@ WrittenQuestion arithmeticQuestion(int mode, int m)
     }
 }
 
+// The catalogue keys of the words after a count of tens or units: for a count of 1 and for
+// more. A language file without the first keeps the second.
+struct CountWords {
+    const char* one;
+    const char* many;
+};
+constexpr CountWords kTensFirst{"0065", "0034"};
+constexpr CountWords kUnitsAfterTens{"0066", "0035"};
+constexpr CountWords kUnitsFirst{"0067", "0036"};
+constexpr CountWords kTensAfterUnits{"0068", "0037"};
+
 WrittenQuestion tensAndUnits(int m, const GetText& getText)
 {
     int n = 0;
@@ -113,11 +125,16 @@ WrittenQuestion tensAndUnits(int m, const GetText& getText)
     const int d = n / 10;
     const int u = n % 10;
     // Each part is left out when its count is zero.
-    auto part = [&](int count, const char* key) {
-        return count > 0 ? S(count) + getText(QString::fromLatin1(key)) : QString();
+    auto part = [&](int count, const CountWords& words) {
+        if (count == 0)
+            return QString();
+        QString after = count == 1 ? getText(QString::fromLatin1(words.one)) : QString();
+        if (after.isEmpty())
+            after = getText(QString::fromLatin1(words.many));
+        return S(count) + after;
     };
-    const QString caption =
-        randomBelow(2) == 1 ? part(d, "0034") + part(u, "0035") : part(u, "0036") + part(d, "0037");
+    const QString caption = randomBelow(2) == 1 ? part(d, kTensFirst) + part(u, kUnitsAfterTens)
+                                                : part(u, kUnitsFirst) + part(d, kTensAfterUnits);
     return {caption, n};
 }
 

@@ -1,0 +1,172 @@
+// The program's boxes speak the language of the screens: their title and the Yes, No, OK and
+// Cancel of their buttons come from the language file, else from Qt's translation, else they
+// are Qt's own.
+
+#include "TestSupport.h"
+
+#include "app/Startup.h"
+#include "frame/Feedback.h"
+#include "lang/Catalogue.h"
+#include "ui/Dialogs.h"
+#include "ui/Screen.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A box as it stood on the screen: its title and its buttons' captions.
+struct ShownBox {
+    QString title;
+    QStringList buttons; // Yes, No, OK, Cancel: those the box has, in this order
+};
+
+// Watches for the program's next box, notes what it shows and closes it as Escape would, so
+// no test ever waits on a box.
+class BoxCloser : public QObject {
+public:
+    BoxCloser()
+    {
+        connect(&timer_, &QTimer::timeout, this, &BoxCloser::closeShownBox);
+        timer_.start(10);
+    }
+    QList<ShownBox> shown;
+
+private:
+    void closeShownBox()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QDialog*>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            ShownBox seen{box->windowTitle(), {}};
+            if (auto* bar = box->findChild<QDialogButtonBox*>()) {
+                for (const QDialogButtonBox::StandardButton which :
+                     {QDialogButtonBox::Yes, QDialogButtonBox::No, QDialogButtonBox::Ok,
+                      QDialogButtonBox::Cancel}) {
+                    if (QPushButton* button = bar->button(which))
+                        seen.buttons << button->text();
+                }
+            }
+            shown.append(seen);
+            box->reject();
+        }
+    }
+    QTimer timer_;
+};
+
+// What the boxes of a language should carry.
+struct BoxTexts {
+    QString title;
+    QStringList yesNo;
+    QStringList okCancel;
+};
+
+// The current row's language made current, as after a choice in the language menu.
+BoxTexts useRowLanguage(TestEnvironment& env)
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, title);
+    QFETCH(QStringList, yesNo);
+    QFETCH(QStringList, okCancel);
+    if (file.isNull())
+        env.copyShipped(language + ".lng");
+    else
+        env.writeFile(language + ".lng", file);
+    env.writeFile("LangSetting.ini", "[Language]\r\nCurrentLanguage=" + language.toUtf8() + "\r\n");
+    languageState().CurrentLanguage = language;
+    followCurrentLanguage();
+    return {title, yesNo, okCancel};
+}
+
+} // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void boxesOfTheMainMenu_data();
+    void boxesOfTheMainMenu();
+    void realBoxesCarryTheTexts_data();
+    void realBoxesCarryTheTexts();
+};
+
+void TestDialogs::boxesOfTheMainMenu_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("file"); // null: the shipped one
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("yesNo");
+    QTest::addColumn<QStringList>("okCancel");
+
+    QTest::newRow("Albanian") << "Albanian" << QByteArray() << "Të përdorim numrat deri në 99"
+                              << QStringList{"Po", "Jo"} << QStringList{"OK", "Anulo"};
+    QTest::newRow("German") << "German" << QByteArray() << "Mit Zahlen bis 99 rechnen"
+                            << QStringList{"Ja", "Nein"} << QStringList{"OK", "Abbrechen"};
+    QTest::newRow("Italian") << "Italian" << QByteArray() << "Utilizzare i numeri entro il 99"
+                             << QStringList{"Sì", "No"} << QStringList{"OK", "Annulla"};
+    // A file from before these keys: Qt's own texts, translated where Qt has a translation.
+    const QByteArray old = "[Strings]\r\n0000=\"%1\"\r\n0007=\"?\"\r\n0029=\"?\"\r\n0030=\"!\"\r\n";
+    QTest::newRow("German without the keys")
+        << "Deutsch" << QByteArray(old).replace("%1", "German") << "Utilizzare i numeri entro il 99"
+        << QStringList{"&Ja", "&Nein"} << QStringList{"OK", "Abbrechen"};
+    QTest::newRow("Albanian without the keys")
+        << "Shqip" << QByteArray(old).replace("%1", "Albanian") << "Utilizzare i numeri entro il 99"
+        << QStringList{"&Yes", "&No"} << QStringList{"OK", "Cancel"};
+}
+
+// The largest-number box (cancelled, so refused with an error box) and the exit question.
+void TestDialogs::boxesOfTheMainMenu()
+{
+    TestEnvironment env;
+    const BoxTexts expected = useRowLanguage(env);
+    Screen* menu = openTestScreen(QStringLiteral("FormMenu"));
+    QVERIFY(menu);
+    env.dialogs().inputs.push_back(QString());
+    clickButton(menu, u"Command4");
+    clickButton(menu, u"Command1");
+
+    const auto& boxes = env.dialogs().boxes;
+    QCOMPARE(boxes.size(), std::size_t(3));
+    QCOMPARE(boxes[0].kind, QStringLiteral("input"));
+    QCOMPARE(boxes[0].buttons, expected.okCancel);
+    QCOMPARE(boxes[1].kind, QStringLiteral("message"));
+    QCOMPARE(boxes[1].buttons, QStringList{expected.okCancel.front()});
+    QCOMPARE(boxes[2].kind, QStringLiteral("question"));
+    QCOMPARE(boxes[2].buttons, expected.yesNo);
+    for (const RecordingDialogs::Box& box : boxes)
+        QCOMPARE(box.title, expected.title);
+}
+
+void TestDialogs::realBoxesCarryTheTexts_data()
+{
+    boxesOfTheMainMenu_data();
+}
+
+// The boxes of the toolkit themselves, shown and read.
+void TestDialogs::realBoxesCarryTheTexts()
+{
+    TestEnvironment env;
+    const BoxTexts expected = useRowLanguage(env);
+    WidgetDialogs real;
+    BoxCloser closer;
+
+    QVERIFY(!real.askYesNo(BoxTitle(), QStringLiteral("?")));
+    real.message(Dialogs::Icon::Error, BoxTitle(), QStringLiteral("!"));
+    QCOMPARE(real.input(BoxTitle(), QStringLiteral("?"), QStringLiteral("50")), std::nullopt);
+
+    QCOMPARE(closer.shown.size(), 3);
+    QCOMPARE(closer.shown[0].buttons, expected.yesNo);
+    QCOMPARE(closer.shown[1].buttons, QStringList{expected.okCancel.front()});
+    QCOMPARE(closer.shown[2].buttons, expected.okCancel);
+    for (const ShownBox& box : closer.shown)
+        QCOMPARE(box.title, expected.title);
+}
+
+QTEST_MAIN(TestDialogs)
+#include "test_dialogs.moc"
