@@ -74,6 +74,16 @@ void pressOn(QWidget* control)
     QTest::mouseRelease(control, Qt::LeftButton);
 }
 
+// "Name" or "Name(3)".
+QString controlName(const QString& control)
+{
+    return control.section(u'(', 0, 0);
+}
+int controlIndexIn(const QString& control)
+{
+    return control.contains(u'(') ? control.section(u'(', 1).chopped(1).toInt() : -1;
+}
+
 void pressF1(Screen* screen)
 {
     QTest::keyClick(screen, Qt::Key_F1);
@@ -165,6 +175,7 @@ private Q_SLOTS:
     void clickOrF1();
     void boxes_data();
     void boxes();
+    void afterLanguageChange_data();
     void afterLanguageChange();
     void noVoice_data();
     void noVoice();
@@ -400,6 +411,31 @@ void TestReadAloud::clickOrF1_data()
     QTest::newRow("two numbers, F1") << "FormMM"
                                      << "1" << compare << "F1"
                                      << "34, 57";
+    // "=Name": what that control shows, as it is read aloud.
+    QTest::newRow("ordering, one number") << "FormOrd"
+                                          << "1" << Draws{} << "ComandoNumero(2)"
+                                          << "=ComandoNumero(2)";
+    QTest::newRow("number line, a tick") << "FormGradi20"
+                                         << "1" << Draws{} << "Label3(10)"
+                                         << "=Label3(10)";
+    QTest::newRow("rods addition, F1") << "FormGraf"
+                                       << "1" << Draws{} << "F1"
+                                       << "=EtNumero";
+    QTest::newRow("rods subtraction") << "FormGrafMeno"
+                                      << "1" << Draws{} << "EtNumero"
+                                      << "=EtNumero";
+    QTest::newRow("abacus addition, F1") << "Form99c"
+                                         << "1" << Draws{} << "F1"
+                                         << "=EtichettaNumero";
+    QTest::newRow("abacus, number to build") << "Form99a"
+                                             << "1" << Draws{} << "EtichettaNumero"
+                                             << "=EtichettaNumero";
+    QTest::newRow("table, number to find") << "Form100Trova"
+                                           << "1" << Draws{} << "F1"
+                                           << "=EtichettaNumero";
+    QTest::newRow("table, a move") << "Form100"
+                                   << "1" << Draws{} << "EtichettaNumero"
+                                   << "=EtichettaNumero";
 }
 
 void TestReadAloud::clickOrF1()
@@ -412,15 +448,16 @@ void TestReadAloud::clickOrF1()
     TestEnvironment env;
     Screen* s = openReading(env, screen, draws, mode);
     QVERIFY(s);
+    if (said.startsWith(u'=')) {
+        said = spoken(captionOf(s, controlName(said.mid(1)), controlIndexIn(said.mid(1))));
+        QVERIFY(!said.isEmpty());
+    }
     // A question is never said by itself.
     const QStringList atOpen = env.speech().log();
     if (control == QLatin1String("F1")) {
         pressF1(s);
     } else {
-        const qsizetype open = control.indexOf(u'(');
-        const QString name = open < 0 ? control : control.left(open);
-        const int index = open < 0 ? -1 : control.mid(open + 1).chopped(1).toInt();
-        QWidget* widget = s->get<QWidget>(name, index);
+        QWidget* widget = s->get<QWidget>(controlName(control), controlIndexIn(control));
         QVERIFY(widget);
         pressOn(widget);
     }
@@ -475,8 +512,59 @@ void TestReadAloud::boxes()
     QVERIFY(!env.speech().said.front().text.isEmpty());
 }
 
+void TestReadAloud::afterLanguageChange_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("mode");
+    // What is heard after opening: the text named (see shownText), or with "F1:" first the
+    // question, which must hold the words given.
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("written") << "FormScri"
+                             << "9"
+                             << "F1:plus,gleich";
+    QTest::newRow("written in words") << "FormScri2"
+                                      << "1"
+                                      << "Label3";
+    QTest::newRow("comparison") << "FormMM"
+                                << "1"
+                                << "F1:";
+    QTest::newRow("ordering") << "FormOrd"
+                              << "1"
+                              << "key:0031";
+    QTest::newRow("column addition") << "FormCol2"
+                                     << "1"
+                                     << "key:0009";
+    QTest::newRow("column subtraction") << "Form23"
+                                        << "1"
+                                        << "key:0047";
+    QTest::newRow("column subtraction, question") << "Form24"
+                                                  << "1"
+                                                  << "F1:minus,gleich";
+    QTest::newRow("number line") << "FormGradi20bis"
+                                 << "1"
+                                 << "F1:";
+    QTest::newRow("rods") << "Form999y"
+                          << "1"
+                          << "Label3";
+    QTest::newRow("rods addition") << "FormGraf2"
+                                   << "1"
+                                   << "F1:plus,gleich";
+    QTest::newRow("abacus") << "Form99b1"
+                            << "1"
+                            << "Label3";
+    QTest::newRow("abacus subtraction") << "Form99d3"
+                                        << "1"
+                                        << "F1:minus,gleich";
+    QTest::newRow("table") << "Form100Ricon"
+                           << "1"
+                           << "Label3";
+}
+
 void TestReadAloud::afterLanguageChange()
 {
+    QFETCH(QString, screen);
+    QFETCH(QString, mode);
+    QFETCH(QString, heard);
     TestEnvironment env;
     env.copyShipped(QStringLiteral("German.lng"));
     Screen* s = openReading(env, QStringLiteral("FormMenu"));
@@ -490,19 +578,28 @@ void TestReadAloud::afterLanguageChange()
     QVERIFY(german != items.end());
     (*german)->trigger();
     QCOMPARE(languageState().CurrentLanguage, QStringLiteral("German"));
-    // The box says why nothing is heard, in the new language.
+    // The check box says why nothing is heard, in the new language.
     QCOMPARE(toolTip(s->control(u"Check3")), text(QStringLiteral("0085")));
     QVERIFY(toolTip(s->control(u"Check3")).contains(QStringLiteral("Stimme")));
     env.speech().withoutVoice.clear();
-    Screen* columns = openTestScreen(QStringLiteral("Form23"));
-    QVERIFY(columns);
-    QCOMPARE(env.speech().log(), QStringList{spoken(text(QStringLiteral("0047")))});
-    QCOMPARE(lastLanguage(env.speech()), QLocale::German);
-    pressF1(columns);
-    const QString question = env.speech().log().constLast();
-    QVERIFY2(question.contains(QStringLiteral(" minus ")) &&
-                 question.endsWith(QStringLiteral(" gleich")),
-             qPrintable(question));
+    closeAllScreens();
+    env.speech().clear();
+    appState().ExerciseMode = mode;
+    Screen* exercise = openTestScreen(screen);
+    QVERIFY(exercise);
+    if (heard.startsWith(QLatin1String("F1:"))) {
+        const qsizetype atOpen = env.speech().log().size();
+        pressF1(exercise);
+        QCOMPARE(env.speech().log().size(), atOpen + 1);
+        const QString question = env.speech().log().constLast();
+        for (const QString& word : heard.mid(3).split(u',', Qt::SkipEmptyParts))
+            QVERIFY2(question.contains(u' ' + word), qPrintable(question));
+    } else {
+        QVERIFY(!shownText(exercise, heard).isEmpty());
+        QCOMPARE(env.speech().log(), QStringList{spoken(shownText(exercise, heard))});
+    }
+    for (const RecordingSpeaker::Said& one : env.speech().said)
+        QCOMPARE(one.language, QLocale::German);
 }
 
 void TestReadAloud::noVoice_data()

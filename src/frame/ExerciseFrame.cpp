@@ -275,9 +275,12 @@ void ExerciseFrame::activate()
     if (!answerBox_ || focusWidget() != answerBox_)
         canvas()->setFocus();
     if (!up_) {
-        listenToSpokenControls();
         up_ = true;
-        speakInstruction(instructionTexts().join(u'\n'));
+        // The choice cannot change while an exercise is open: only the main menu has it.
+        if (appState().ReadAloud) {
+            listenToSpokenControls();
+            speakInstruction(instructionTexts().join(u'\n'));
+        }
     }
 }
 

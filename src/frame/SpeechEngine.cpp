@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QList>
-#include <QPointer>
 #include <QTextToSpeech>
 #include <QThread>
 #include <QVoice>
