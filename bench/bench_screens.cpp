@@ -9,6 +9,8 @@
 #include "frame/AppState.h"
 #include "lang/Catalogue.h"
 #include "ui/Screen.h"
+#include "ui/TextSize.h"
+#include "ui/Twips.h"
 #include "ui/clsResize.h"
 #include "words/NumberToWords.h"
 
@@ -36,6 +38,49 @@ void prepareState()
     state.WordsLanguage = QStringLiteral("1");
     state.ExerciseMode = QStringLiteral("1");
     readCommonTexts();
+}
+
+// The slowest screen to open on a large display, then a full-display rescale of the screen
+// with the most controls between two large displays, with the large text off or on.
+void measureOnLargeDisplays(const QStringList& screens, const QString& largest, bool large)
+{
+    setLargeText(large);
+    const QSize big(1920, 1080);
+    const QSize other(1366, 768);
+    setDisplaySizeTwips(QSizeF(big) * kTwipsPerPixel);
+    QString slowest;
+    double slowestMs = 0;
+    for (const QString& name : screens) {
+        const double ms = medianMs(15, [&] {
+            openScreen(name);
+            QCoreApplication::processEvents();
+            closeAllScreens();
+        });
+        if (ms > slowestMs) {
+            slowestMs = ms;
+            slowest = name;
+        }
+    }
+    const char* text = large ? "large text on" : "large text off";
+    report(qPrintable(QStringLiteral("Slowest opening at 1920 x 1080, %1 (%2)").arg(text, slowest)),
+           slowestMs, "ms");
+
+    Screen* screen = openScreen(largest);
+    QCoreApplication::processEvents();
+    bool toOther = true;
+    const double resizeMs = medianMs(15, [&] {
+        setDisplaySizeTwips(QSizeF(toOther ? other : big) * kTwipsPerPixel);
+        toOther = !toOther;
+        screen->fillDisplay();
+        appState().Fitter->ResizeControls();
+        QCoreApplication::processEvents();
+    });
+    report(qPrintable(
+               QStringLiteral("Rescale 1920 x 1080 <-> 1366 x 768 of %1, %2").arg(largest, text)),
+           resizeMs, "ms");
+    closeAllScreens();
+    setDisplaySizeTwips({});
+    setLargeText(false);
 }
 
 } // namespace
@@ -75,6 +120,10 @@ int main(int argc, char* argv[])
     });
     report(qPrintable("Full-display rescale of " + largest), resizeMs, "ms");
     closeAllScreens();
+
+    std::printf("On large displays (aim: under 16 ms):\n");
+    measureOnLargeDisplays(screens, largest, false);
+    measureOnLargeDisplays(screens, largest, true);
 
     const double smallText = medianMs(2001, [] { GetText(QStringLiteral("0030")); });
     QByteArray large = "[Strings]\r\n";

@@ -158,15 +158,21 @@ def picture_cambio(s):
                                                                   ORANGE, s)
 
 
+# Each picture twice: in pictures/ as large as it is drawn on displays up to 1920 x 1080, and in
+# pictures/large/ as large as it is ever drawn, on a 4K display or at scale factor 2. The
+# program only ever makes them smaller, which keeps their edges sharp, and reads the large
+# file only where it is needed, since it takes longer to read.
+SIDES = {"": 192, "large/": 512}
+
 PICTURES = {
-    "si.png": (128, picture_si),
-    "no.png": (128, picture_no),
-    "avanti.png": (64, picture_avanti),
-    "avvio.png": (64, picture_avvio),
-    "esci.png": (64, picture_esci),
-    "ricomincia.png": (64, picture_ricomincia),
-    "conferma.png": (64, picture_conferma),
-    "cambio.png": (64, picture_cambio),
+    "si.png": picture_si,
+    "no.png": picture_no,
+    "avanti.png": picture_avanti,
+    "avvio.png": picture_avvio,
+    "esci.png": picture_esci,
+    "ricomincia.png": picture_ricomincia,
+    "conferma.png": picture_conferma,
+    "cambio.png": picture_cambio,
 }
 
 
@@ -185,11 +191,12 @@ def render(path, size, commands):
 
 
 def main():
-    OUT_DIR.mkdir(parents=True, exist_ok=True)
-    for name, (size, draw) in PICTURES.items():
-        path = OUT_DIR / name
-        render(path, size, draw(size * SUPERSAMPLE))
-        print(f"{path}: {size}x{size}, {path.stat().st_size} bytes")
+    for folder, size in SIDES.items():
+        (OUT_DIR / folder).mkdir(parents=True, exist_ok=True)
+        for name, draw in PICTURES.items():
+            path = OUT_DIR / folder / name
+            render(path, size, draw(size * SUPERSAMPLE))
+            print(f"{path}: {size}x{size}, {path.stat().st_size} bytes")
 
 
 if __name__ == "__main__":

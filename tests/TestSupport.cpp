@@ -12,6 +12,7 @@
 #include "app/SubMenu.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
+#include "ui/TextSize.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -111,6 +112,7 @@ TestEnvironment::TestEnvironment()
     quietOffscreenWarnings();
     resetAppState();
     setBoxButtonTexts({});
+    setLargeText(false);
     auto dialogs = std::make_unique<RecordingDialogs>();
     auto sound = std::make_unique<RecordingSound>();
     auto speech = std::make_unique<RecordingSpeaker>();
@@ -139,6 +141,7 @@ TestEnvironment::~TestEnvironment()
     setPauseScale(1.0);
     resetAppState();
     setBoxButtonTexts({});
+    setLargeText(false);
     setProgramFolder({});
     setProgramFolderWritable(std::nullopt);
     setDialogs(std::move(savedDialogs_));

@@ -136,8 +136,8 @@ private Q_SLOTS:
     void exchange();
     void exchangeRefused_data();
     void exchangeRefused();
-    void inputDuringAnExchangeIsIgnored_data();
-    void inputDuringAnExchangeIsIgnored();
+    void inputDuringAnExchange_data();
+    void inputDuringAnExchange();
     void leavingDuringAnExchange_data();
     void leavingDuringAnExchange();
     void menuEntriesOpenTheirSubtractions();
@@ -707,7 +707,7 @@ void TestAbacus::exchangeRefused()
     QVERIFY(s->get<QWidget>(u"BottoneCambio")->isEnabled());
 }
 
-void TestAbacus::inputDuringAnExchangeIsIgnored_data()
+void TestAbacus::inputDuringAnExchange_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<int>("tens");
@@ -717,7 +717,7 @@ void TestAbacus::inputDuringAnExchangeIsIgnored_data()
     QTest::newRow("subtraction") << "Form99d" << 3 << 2 << marks(2, 7) + ' ' + marks(12, 7);
 }
 
-void TestAbacus::inputDuringAnExchangeIsIgnored()
+void TestAbacus::inputDuringAnExchange()
 {
     QFETCH(QString, screen);
     QFETCH(int, tens);
@@ -745,7 +745,8 @@ void TestAbacus::inputDuringAnExchangeIsIgnored()
     clickButton(s, u"BottoneCambio");
     QCOMPARE(pauses, isSubtraction(s) ? 18 : 13);
     QCOMPARE(picture(s), end);
-    QVERIFY(s->answerBox()->text().isEmpty());
+    // What was typed stays in the box, up to its four characters; Enter judged nothing.
+    QCOMPARE(s->answerBox()->text(), QString::number(appState().Whole).repeated(pauses).left(4));
     QCOMPARE(appState().CorrectCount, std::int16_t(0));
     QCOMPARE(appState().WrongCount, std::int16_t(0));
     QCOMPARE(captionOf(s, u"EtichettaNumero"), question);

@@ -132,6 +132,8 @@ private Q_SLOTS:
     void sameDigitAndFilledBoxes();
     void leavingInTheMiddleOfADrag();
     void clickThenClick();
+    void lostRelease_data();
+    void lostRelease();
     void unitsStep_data();
     void unitsStep();
     void emptyEnter_data();
@@ -489,6 +491,66 @@ void TestColumns::clickThenClick()
     QCOMPARE(wrongCount(), 0);
 }
 
+void TestColumns::lostRelease_data()
+{
+    QTest::addColumn<bool>("boxOpened"); // a box blocked the screen and took the release
+    QTest::addColumn<bool>("moveFirst"); // the pointer moves before the next press
+
+    QTest::newRow("released over another window, then a move") << false << true;
+    QTest::newRow("released over another window, then a press") << false << false;
+    QTest::newRow("a box took the release, then a move") << true << true;
+    QTest::newRow("a box took the release, then a press") << true << false;
+}
+
+// A drag whose release went elsewhere ends: the next press on the background drops nothing,
+// and the next drag of a digit works.
+void TestColumns::lostRelease()
+{
+    QFETCH(bool, boxOpened);
+    QFETCH(bool, moveFirst);
+    TestEnvironment env;
+    Screen* s = openColumns(env, QStringLiteral("FormCol2"), wholeAndPart(83, 38));
+    QWindow* window = s->windowHandle();
+    const QPoint units = middleOf(label(s, "Lu1"));
+    QTest::mousePress(window, Qt::LeftButton, {}, window->mapFromGlobal(units));
+    QTest::mouseMove(window, window->mapFromGlobal(units + QPoint(20, 20)));
+    QTest::mouseMove(window, window->mapFromGlobal(units + QPoint(40, 40)));
+    QVERIFY(s->canvas()->findChild<QLabel*>(QStringLiteral("dragCopy")));
+
+    QWidget other;
+    other.setGeometry(10, 10, 120, 80);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    if (boxOpened) {
+        QEvent blocked(QEvent::WindowBlocked);
+        QApplication::sendEvent(s, &blocked);
+        QVERIFY(!s->canvas()->findChild<QLabel*>(QStringLiteral("dragCopy")));
+    }
+    QTest::mouseRelease(other.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    if (boxOpened) {
+        QEvent unblocked(QEvent::WindowUnblocked);
+        QApplication::sendEvent(s, &unblocked);
+    }
+    other.hide();
+    if (moveFirst) {
+        QTest::mouseMove(window, window->mapFromGlobal(background(s)));
+        QVERIFY(!s->canvas()->findChild<QLabel*>(QStringLiteral("dragCopy")));
+    }
+
+    const QPoint empty = background(s);
+    const QPoint unitsBox = middleOf(label(s, "Eu1"));
+    QTest::mousePress(window, Qt::LeftButton, {}, window->mapFromGlobal(empty));
+    for (int i = 1; i <= 8; ++i)
+        QTest::mouseMove(window, window->mapFromGlobal(empty + (unitsBox - empty) * i / 8));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, window->mapFromGlobal(unitsBox));
+    QCOMPARE(caption(s, "Eu1"), QString());
+    dragWithMouse(label(s, "Lda1"), label(s, "Eda1"));
+    dragWithMouse(label(s, "Lu1"), label(s, "Eu1"));
+    QCOMPARE(caption(s, "Eda1"), QStringLiteral(" 3"));
+    QCOMPARE(caption(s, "Eu1"), QStringLiteral(" 8"));
+    QCOMPARE(step(s), text("0010"));
+}
+
 void TestColumns::unitsStep_data()
 {
     QTest::addColumn<QString>("screen");
@@ -814,6 +876,8 @@ void TestColumns::nextQuestion()
         moveTile(s);
     typeAnswer(box(s, "Edar"), addition ? "8" : "0");
     QCOMPARE(rightCount(), 1);
+    // Solved: the step text no longer asks for the tens but points to "avanti".
+    QCOMPARE(step(s), text("0074"));
 
     pushDraws(env.random(), next);
     clickButton(s, u"BottoneAvanti");
@@ -838,14 +902,14 @@ void TestColumns::instructionsFit_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("keys");
-    const QStringList additions = {"0008", "0009", "0010", "0011", "0013", "0063"};
+    const QStringList additions = {"0008", "0009", "0010", "0011", "0013", "0063", "0074"};
     const QList<std::pair<const char*, QStringList>> screens = {
         {"FormCol1", additions},
         {"FormCol2", additions},
         {"FormCol3", additions},
-        {"Form23", {"0046", "0047", "0048", "0049"}},
-        {"Form24", {"0055", "0057", "0058", "0059", "0060", "0061"}},
-        {"Form24a", {"0049", "0051", "0052", "0053", "0054"}},
+        {"Form23", {"0046", "0047", "0048", "0049", "0074"}},
+        {"Form24", {"0055", "0057", "0058", "0059", "0060", "0061", "0074"}},
+        {"Form24a", {"0049", "0051", "0052", "0053", "0054", "0074"}},
     };
     for (const QString& language : shippedLanguageNames()) {
         for (const auto& [screen, keys] : screens)

@@ -276,6 +276,9 @@ void TestCompareOrder::orderingOpens()
 
     QVERIFY(!screen->windowTitle().isEmpty());
     QCOMPARE(screen->windowTitle(), GetText(QStringLiteral("0031")));
+    // A full-screen window shows no title: the screen says the order too.
+    QVERIFY(widget(screen, u"EtOrdine")->isVisible());
+    QCOMPARE(captionOf(screen, u"EtOrdine"), GetText(QStringLiteral("0031")));
     QCOMPARE(buttonCaptions(screen, 7), numerals(numbers));
     for (int i = 0; i < 7; ++i)
         QVERIFY(widget(screen, u"ComandoNumero", i)->isVisible());
@@ -349,6 +352,7 @@ void TestCompareOrder::orderCheck()
     }
     QCOMPARE(screen->windowTitle(),
              GetText(ascending ? QStringLiteral("0031") : QStringLiteral("0032")));
+    QCOMPARE(captionOf(screen, u"EtOrdine"), screen->windowTitle());
     QCOMPARE(appState().CorrectCount, right ? 1 : 0);
     QCOMPARE(appState().WrongCount, right ? 0 : 1);
     QCOMPARE(widget(screen, u"BottoneAvanti")->isEnabled(), right);

@@ -5,9 +5,13 @@
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
+#include "ui/TextSize.h"
 #include "ui/clsResize.h"
 
+#include <QAction>
 #include <QLayout>
+#include <QMenu>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -78,6 +82,9 @@ private Q_SLOTS:
     void menuBarIsNotPartOfTheInnerArea();
     void ruleFromTag_data();
     void ruleFromTag();
+    void largeTextGrowsWithTheDisplay_data();
+    void largeTextGrowsWithTheDisplay();
+    void largeTextChoiceActsAtOnce();
 };
 
 void TestFitting::firstCallOnlyCaptures()
@@ -254,6 +261,68 @@ void TestFitting::ruleFromTag()
     if (parsed.height)
         letters += 'H';
     QCOMPARE(letters, rule);
+}
+
+void TestFitting::largeTextGrowsWithTheDisplay_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<QSize>("display");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("off, 1920 x 1080") << false << QSize(1920, 1080) << 1.0;
+    QTest::newRow("on, 800 x 600: as designed") << true << QSize(800, 600) << 1.0;
+    QTest::newRow("on, 640 x 480: never smaller") << true << QSize(640, 480) << 1.0;
+    QTest::newRow("on, 1600 x 1200") << true << QSize(1600, 1200) << 2.0;
+    QTest::newRow("on, 2400 x 900: the smaller share") << true << QSize(2400, 900) << 1.5;
+}
+
+// Every font of the screen, its menus' too, is its design font times the scale, however often
+// the screen was resized before.
+void TestFitting::largeTextGrowsWithTheDisplay()
+{
+    QFETCH(bool, large);
+    QFETCH(QSize, display);
+    QFETCH(double, scale);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    setLargeText(large);
+    for (const QSize before : {QSize(1024, 768), QSize(2560, 1440), QSize(801, 601)}) {
+        setDisplaySizeTwips(QSizeF(before) * kTwipsPerPixel);
+        closeAllScreens();
+        openTestScreen(QStringLiteral("FormMenu"));
+    }
+    Screen* menu = shownScreen();
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1200), display}) {
+        setDisplaySizeTwips(QSizeF(size) * kTwipsPerPixel);
+        menu->fillDisplay();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(menu->get<QWidget>(u"Command2")->font().pointSizeF(), 15.75 * scale);
+    QCOMPARE(menu->get<QWidget>(u"Check1")->font().pointSizeF(), 12 * scale);
+    QCOMPARE(menu->menuWidget()->font().pointSizeF(), 12 * scale);
+    const auto* languages = menu->get<QAction>(u"mnuLanguages")->menu();
+    QCOMPARE(languages->font().pointSizeF(), 12 * scale);
+    // The tick box follows its text.
+    QStyleOptionButton option;
+    option.initFrom(menu->get<QWidget>(u"Check1"));
+    const int tick = menu->get<QWidget>(u"Check1")->style()->pixelMetric(
+        QStyle::PM_IndicatorHeight, &option, menu->get<QWidget>(u"Check1"));
+    QCOMPARE(tick, menu->get<QWidget>(u"Check1")->fontMetrics().height());
+}
+
+// Ticking "Testo grande" grows the menu's own type at once; clearing it brings the design back.
+void TestFitting::largeTextChoiceActsAtOnce()
+{
+    TestEnvironment env;
+    env.useShippedLanguages();
+    setDisplaySizeTwips(QSizeF(1600, 1200) * kTwipsPerPixel);
+    Screen* menu = openTestScreen(QStringLiteral("FormMenu"));
+    auto* button = menu->get<QWidget>(u"Command2");
+    QCOMPARE(button->font().pointSizeF(), 15.75);
+    clickButton(menu, u"Check2");
+    QVERIFY(appState().LargeText);
+    QCOMPARE(button->font().pointSizeF(), 31.5);
+    clickButton(menu, u"Check2");
+    QCOMPARE(button->font().pointSizeF(), 15.75);
 }
 
 QTEST_MAIN(TestFitting)

@@ -7,16 +7,25 @@
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
 #include "frame/AppState.h"
+#include "frame/ExerciseFrame.h"
+#include "frame/Feedback.h"
+#include "ui/ControlText.h"
 #include "ui/Controls.h"
+#include "ui/Pictures.h"
 #include "ui/Screen.h"
+#include "ui/TextSize.h"
 #include "ui/Twips.h"
+#include "ui/clsResize.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -58,19 +67,27 @@ QString textOf(QWidget* control)
     return {};
 }
 
-// A screen on the smallest display, in one of the shipped languages, as a child meets it:
-// with the buttons' pictures, which take room from their captions.
-Screen* openAtTheSmallestDisplay(TestEnvironment& env, const QString& screen,
-                                 const QString& language)
+// The shipped file in the program folder; a link is as good as a copy for reading, and makes
+// the hundreds of screens opened here cheap.
+void linkShipped(TestEnvironment& env, const QString& name)
+{
+    QFile::link(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR "/") + name, env.folder() + '/' + name);
+}
+
+// A screen on a display of the given size, in one of the shipped languages, as a child meets
+// it: with the buttons' pictures, which take room from their captions.
+Screen* openOnDisplay(TestEnvironment& env, const QString& screen, const QString& language,
+                      QSize display = QSize(800, 600))
 {
     for (const QString& name : shippedLanguageNames())
-        env.copyShipped(name + ".lng");
+        linkShipped(env, name + ".lng");
     QDir(env.folder()).mkdir(QStringLiteral("pictures"));
     for (const QString& picture :
          QDir(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR "/pictures")).entryList(QDir::Files))
-        env.copyShipped("pictures/" + picture);
+        linkShipped(env, "pictures/" + picture);
+    linkShipped(env, QStringLiteral("pictures/large"));
     env.writeFile("LangSetting.ini", "[Language]\r\nCurrentLanguage=" + language.toUtf8() + "\r\n");
-    setDisplaySizeTwips(QSizeF(800, 600) * kTwipsPerPixel);
+    setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
     AppState& state = appState();
     state.MaxNumber = 99;
     state.ExerciseMode = QStringLiteral("1");
@@ -79,35 +96,18 @@ Screen* openAtTheSmallestDisplay(TestEnvironment& env, const QString& screen,
     return openTestScreen(screen);
 }
 
-} // namespace
-
-class TestLooks : public QObject {
-    Q_OBJECT
-
-private Q_SLOTS:
-    void captionsFitAtTheSmallestDisplay_data();
-    void captionsFitAtTheSmallestDisplay();
-    void menuBarEntriesFitAtTheSmallestDisplay_data();
-    void menuBarEntriesFitAtTheSmallestDisplay();
-    void buttonPictureGivesWayToItsCaption_data();
-    void buttonPictureGivesWayToItsCaption();
-    void picturesKeepTheirShape_data();
-    void picturesKeepTheirShape();
-    void lockedAnswerStaysReadable();
-};
-
-void TestLooks::captionsFitAtTheSmallestDisplay_data()
-{
-    addScreenInLanguageRows();
-}
-
-void TestLooks::captionsFitAtTheSmallestDisplay()
+// The screen of the current row of a screen-in-language table, opened on the display.
+Screen* openRowScreen(TestEnvironment& env, QSize display = QSize(800, 600))
 {
     QFETCH(QString, screen);
     QFETCH(QString, language);
-    TestEnvironment env;
-    Screen* opened = openAtTheSmallestDisplay(env, screen, language);
-    QVERIFY(opened);
+    return openOnDisplay(env, screen, language, display);
+}
+
+// The captions of the screen's visible controls that do not fit their room, and the buttons
+// whose picture and caption do not stand apart inside them.
+QStringList cutCaptions(Screen* opened)
+{
     QStringList cut;
     for (QObject* control : opened->controls()) {
         auto* widget = qobject_cast<QWidget*>(control);
@@ -136,6 +136,120 @@ void TestLooks::captionsFitAtTheSmallestDisplay()
                        .arg(room->area.width())
                        .arg(room->area.height());
     }
+    return cut;
+}
+
+// The menu bar's entries that do not fit: they go behind the bar's extension button, where a
+// child never finds them.
+QStringList hiddenMenuEntries(Screen* opened)
+{
+    auto* bar = qobject_cast<QMenuBar*>(opened->menuWidget());
+    if (!bar)
+        return {}; // a screen without menus
+    QStringList hidden;
+    for (QAction* entry : bar->actions()) {
+        const QRect place = bar->actionGeometry(entry);
+        if (entry->isVisible() && (place.isEmpty() || !bar->rect().contains(place)))
+            hidden
+                << QStringLiteral("\"%1\" (bar %2 px wide)").arg(entry->text()).arg(bar->width());
+    }
+    return hidden;
+}
+
+// WCAG relative luminance and contrast ratio.
+double luminance(QRgb rgb)
+{
+    auto channel = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of the image have.
+QRgb commonestColour(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000];
+    }
+    QRgb commonest = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+        }
+    }
+    return commonest;
+}
+
+// How a flat button reads: its fill, and the strongest contrast of its caption on that fill.
+struct ButtonLook {
+    QRgb fill;
+    double captionContrast;
+};
+
+ButtonLook lookOf(ButtonControl* button)
+{
+    const QImage image = button->grab().toImage();
+    const QRgb fill = commonestColour(image);
+    const QRect caption = button->captionPlace() & image.rect();
+    double strongest = 1;
+    for (int y = caption.top(); y <= caption.bottom(); ++y) {
+        for (int x = caption.left(); x <= caption.right(); ++x)
+            strongest = std::max(strongest, contrast(image.pixel(x, y), fill));
+    }
+    return {fill, strongest};
+}
+
+} // namespace
+
+class TestLooks : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void captionsFitAtTheSmallestDisplay_data();
+    void captionsFitAtTheSmallestDisplay();
+    void menuBarEntriesFitAtTheSmallestDisplay_data();
+    void menuBarEntriesFitAtTheSmallestDisplay();
+    void captionsFitWithLargeText_data();
+    void captionsFitWithLargeText();
+    void buttonPictureGivesWayToItsCaption_data();
+    void buttonPictureGivesWayToItsCaption();
+    void picturesKeepTheirShape_data();
+    void picturesKeepTheirShape();
+    void picturesAreNeverEnlarged();
+    void lockedAnswerStaysReadable();
+    void disabledColouredButtonLooksDisabled_data();
+    void disabledColouredButtonLooksDisabled();
+    void tableCellKeepsItsLookWhenDisabled();
+    void rodsAndUnitsHaveAnOutline_data();
+    void rodsAndUnitsHaveAnOutline();
+    void askedTickStandsOut_data();
+    void askedTickStandsOut();
+};
+
+void TestLooks::captionsFitAtTheSmallestDisplay_data()
+{
+    addScreenInLanguageRows();
+}
+
+void TestLooks::captionsFitAtTheSmallestDisplay()
+{
+    TestEnvironment env;
+    Screen* opened = openRowScreen(env);
+    QVERIFY(opened);
+    const QStringList cut = cutCaptions(opened);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }
 
@@ -147,23 +261,45 @@ void TestLooks::menuBarEntriesFitAtTheSmallestDisplay_data()
 
 void TestLooks::menuBarEntriesFitAtTheSmallestDisplay()
 {
-    QFETCH(QString, screen);
-    QFETCH(QString, language);
     TestEnvironment env;
-    Screen* opened = openAtTheSmallestDisplay(env, screen, language);
+    Screen* opened = openRowScreen(env);
     QVERIFY(opened);
-    auto* bar = qobject_cast<QMenuBar*>(opened->menuWidget());
-    QVERIFY(bar);
-    // An entry that does not fit goes behind the bar's extension button, where a child never
-    // finds it.
-    QStringList hidden;
-    for (QAction* entry : bar->actions()) {
-        const QRect place = bar->actionGeometry(entry);
-        if (entry->isVisible() && (place.isEmpty() || !bar->rect().contains(place)))
-            hidden << QStringLiteral("\"%1\"").arg(entry->text());
+    QVERIFY(qobject_cast<QMenuBar*>(opened->menuWidget()));
+    const QStringList hidden = hiddenMenuEntries(opened);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(", ")));
+}
+
+void TestLooks::captionsFitWithLargeText_data()
+{
+    captionsFitAtTheSmallestDisplay_data();
+}
+
+// With large text on, the type grows with the display and every caption and menu entry still
+// fits: the screen opens on the first display and is then moved to the others, as a resize does.
+void TestLooks::captionsFitWithLargeText()
+{
+    TestEnvironment env;
+    setLargeText(true);
+    const QList<QSize> displays{{1024, 768}, {1366, 768}, {1920, 1080}, {2560, 1440}};
+    Screen* opened = openRowScreen(env, displays.front());
+    QVERIFY(opened);
+    QStringList cut;
+    for (const QSize display : displays) {
+        setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
+        opened->fillDisplay();
+        QCoreApplication::processEvents();
+        // The window's share of the one it has on 800 x 600, a frame (a title bar) left out.
+        const QSize frame = opened->frameGeometry().size() - opened->geometry().size();
+        const QSizeF window = QSizeF(display - frame);
+        const QSizeF smallest = QSizeF(QSize(800, 600) - frame);
+        const double expected =
+            std::min(window.width() / smallest.width(), window.height() / smallest.height());
+        QCOMPARE(appState().Fitter->appliedTextScale(), expected);
+        const QString where = QStringLiteral("%1x%2: ").arg(display.width()).arg(display.height());
+        for (const QString& one : cutCaptions(opened) + hiddenMenuEntries(opened))
+            cut << where + one;
     }
-    QVERIFY2(hidden.isEmpty(),
-             qPrintable(QStringLiteral("%1 px wide: %2").arg(bar->width()).arg(hidden.join(", "))));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }
 
 void TestLooks::buttonPictureGivesWayToItsCaption_data()
@@ -249,6 +385,53 @@ void TestLooks::picturesKeepTheirShape()
     QVERIFY(qAbs(shown.center().y() - icon->rect().center().y()) <= 1);
 }
 
+// The pictures' large files are larger than any picture is drawn, on a 4K display or at scale
+// factor 2 on a smaller one, so they are only ever made smaller and keep sharp edges.
+void TestLooks::picturesAreNeverEnlarged()
+{
+    // Every picture is drawn from one of these files at most: none may be drawn larger than the
+    // smallest.
+    int smallest = std::numeric_limits<int>::max();
+    const QDir pictures(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR "/pictures/large"));
+    for (const QString& file : pictures.entryList(QDir::Files)) {
+        const QSize size = QImage(pictures.filePath(file)).size();
+        smallest = std::min({smallest, size.width(), size.height()});
+    }
+    QStringList enlarged;
+    int drawn = 0;
+    {
+        // The usual file where it is large enough, the large one where it is not.
+        TestEnvironment env;
+        QVERIFY(openOnDisplay(env, QStringLiteral("FormAvvio"), QStringLiteral("Italian")));
+        const QSize usual =
+            QImage(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR "/pictures/si.png")).size();
+        QCOMPARE(pictureFor(QStringLiteral("si.png"), usual).size(), usual);
+        QCOMPARE(pictureFor(QStringLiteral("si.png"), usual + QSize(1, 1)).width(), smallest);
+        closeAllScreens();
+    }
+    for (const QString& screen : everyScreenName()) {
+        TestEnvironment env;
+        setLargeText(true);
+        Screen* opened = openOnDisplay(env, screen, QStringLiteral("Italian"), QSize(3840, 2160));
+        QVERIFY(opened);
+        for (QObject* control : opened->controls()) {
+            QRect shown;
+            if (auto* button = qobject_cast<ButtonControl*>(control))
+                shown = button->pictureArea();
+            else if (auto* image = qobject_cast<ImageControl*>(control))
+                shown = image->pictureArea();
+            ++drawn;
+            if (std::max(shown.width(), shown.height()) > smallest)
+                enlarged << QStringLiteral("%1 %2: %3 px")
+                                .arg(screen, control->objectName())
+                                .arg(std::max(shown.width(), shown.height()));
+        }
+        closeAllScreens();
+    }
+    QVERIFY(drawn > 100);
+    QVERIFY2(enlarged.isEmpty(), qPrintable(enlarged.join(", ")));
+}
+
 void TestLooks::lockedAnswerStaysReadable()
 {
     TestEnvironment env;
@@ -275,6 +458,185 @@ void TestLooks::lockedAnswerStaysReadable()
             darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
     }
     QVERIFY2(darkest < 80, qPrintable(QString::number(darkest)));
+}
+
+void TestLooks::disabledColouredButtonLooksDisabled_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("clicks"); // what the child does before "Cambio"
+    QTest::newRow("addition") << "FormGraf2"
+                              << "BotUnita1*9,BotUnita2";
+    QTest::newRow("subtraction") << "FormGrafMeno2"
+                                 << "BotDecine1";
+}
+
+// After an exchange "Cambio" cannot be pressed again, and it must look so: paler and with a
+// fainter caption than before.
+void TestLooks::disabledColouredButtonLooksDisabled()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, clicks);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    setPauseScale(0);
+    Screen* s = openTestScreen(screen);
+    auto* cambio = s->get<ButtonControl>(u"Cambio");
+    const ButtonLook before = lookOf(cambio);
+    for (const QString& click : clicks.split(',')) {
+        const QStringList nameTimes = click.split('*');
+        for (int i = 0; i < nameTimes.value(1, QStringLiteral("1")).toInt(); ++i)
+            QTest::mouseClick(s->get<QWidget>(nameTimes[0]), Qt::LeftButton);
+    }
+    QTest::mouseClick(cambio, Qt::LeftButton);
+    QVERIFY(!cambio->isEnabled());
+    const ButtonLook after = lookOf(cambio);
+    const QColor was(before.fill);
+    const QColor is(after.fill);
+    QVERIFY2(is.hsvSaturation() < was.hsvSaturation() * 2 / 3,
+             qPrintable(QStringLiteral("%1 -> %2").arg(was.name(), is.name())));
+    QVERIFY2(
+        after.captionContrast < before.captionContrast * 2 / 3,
+        qPrintable(
+            QStringLiteral("%1 -> %2").arg(before.captionContrast).arg(after.captionContrast)));
+    // Still a caption a child can make out.
+    QVERIFY2(after.captionContrast > 1.5, qPrintable(QString::number(after.captionContrast)));
+}
+
+// A found cell of the table is disabled so it cannot be pressed twice, but it is still part of
+// the table: it looks exactly as before.
+void TestLooks::tableCellKeepsItsLookWhenDisabled()
+{
+    TestEnvironment env;
+    env.useShippedLanguages();
+    Screen* s = openTestScreen(QStringLiteral("Form100Trova"));
+    auto* cell = s->get<ButtonControl>(u"Numero", 42);
+    const QImage before = cell->grab().toImage();
+    cell->setEnabled(false);
+    QCOMPARE(cell->grab().toImage(), before);
+}
+
+void TestLooks::rodsAndUnitsHaveAnOutline_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const char* screen : {"Form999x", "Form999y", "Form999z", "FormGraf1", "FormGraf",
+                               "FormGraf2", "FormGrafMeno1", "FormGrafMeno", "FormGrafMeno2"})
+        QTest::newRow(screen) << screen;
+}
+
+// Red rods and blue units on a red, orange or magenta background read only by their dark
+// outline.
+void TestLooks::rodsAndUnitsHaveAnOutline()
+{
+    QFETCH(QString, screen);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    appState().MaxNumber = 99;
+    Screen* s = openTestScreen(screen);
+    QStringList faint;
+    int shapes = 0;
+    for (QObject* control : s->controls()) {
+        auto* shape = qobject_cast<ShapeControl*>(control);
+        if (!shape || shape->shape() != ShapeControl::Shape::Rectangle)
+            continue;
+        ++shapes;
+        shape->show();
+        const QImage image = shape->grab().toImage();
+        const int w = image.width();
+        const int h = image.height();
+        // Each edge is dark along its length, the inside is the shape's own colour.
+        QList<QPoint> edges;
+        for (int i = 1; i < 8; ++i)
+            edges << QPoint(w * i / 8, 0) << QPoint(w * i / 8, h - 1) << QPoint(0, h * i / 8)
+                  << QPoint(w - 1, h * i / 8);
+        for (const QPoint edge : std::as_const(edges)) {
+            if (luminance(image.pixel(edge)) > 0.01)
+                faint << QStringLiteral("%1(%2) at %3,%4")
+                             .arg(shape->objectName())
+                             .arg(controlIndex(shape))
+                             .arg(edge.x())
+                             .arg(edge.y());
+        }
+        if (QColor(image.pixel(w / 4, h / 2)) != shape->fillColour())
+            faint << shape->objectName() + " is not filled";
+    }
+    QVERIFY(shapes >= 18);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(", ")));
+}
+
+void TestLooks::askedTickStandsOut_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QSize>("display");
+    QTest::newRow("tens fixed, 800 x 600") << "FormGradi20" << QSize(800, 600);
+    QTest::newRow("free start, 1920 x 1080") << "FormGradi20bis" << QSize(1920, 1080);
+}
+
+// The asked tick keeps the red of the labelled ticks, is wider than they are, and has an edge
+// that stands out at least 3 : 1 from the background, whatever colour the background takes.
+void TestLooks::askedTickStandsOut()
+{
+    QFETCH(QString, screen);
+    QFETCH(QSize, display);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    appState().MaxNumber = 99;
+    setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
+    Screen* s = openTestScreen(screen);
+    int asked = -1;
+    int labelled = -1;
+    for (int k = 0; k < 21; ++k) {
+        auto* tick = s->get<LineControl>(u"Line2", k);
+        const bool red = tick->colour() == QColor(0xFF0000);
+        const bool hasLabel = s->get<QWidget>(u"Label3", k)->isVisible();
+        if (red && !hasLabel)
+            asked = k;
+        if (red && hasLabel)
+            labelled = k;
+    }
+    QVERIFY(asked >= 0 && labelled >= 0);
+
+    QList<QColor> backgrounds{s->background()};
+    for (int k = 0; k < 18; ++k) {
+        env.random().push(drawFor(k, 18));
+        backgrounds << RandomBackColour();
+    }
+    // Across a tick, a little above the axis: the run of its red, and what borders it.
+    auto across = [s](int k) {
+        auto* tick = s->get<LineControl>(u"Line2", k);
+        const int x = qRound(tick->ends().x1 / kTwipsPerPixel);
+        const int y = qRound((tick->ends().y1 + tick->ends().y2) / 2 / kTwipsPerPixel);
+        return s->canvas()->grab(QRect(x - 30, y, 61, 1)).toImage();
+    };
+    auto redRun = [](const QImage& row) {
+        int run = 0;
+        for (int x = 0; x < row.width(); ++x)
+            run += QColor(row.pixel(x, 0)) == QColor(0xFF0000);
+        return run;
+    };
+    for (const QColor& background : backgrounds) {
+        s->setBackground(background);
+        const QImage askedRow = across(asked);
+        const int red = redRun(askedRow);
+        QVERIFY2(red > redRun(across(labelled)), qPrintable(background.name()));
+        // Beside the red, on both sides, an edge that stands out: one of the three pixels next
+        // to it, whatever the smoothing of the line's sides.
+        int first = 0;
+        while (first < askedRow.width() && QColor(askedRow.pixel(first, 0)) != QColor(0xFF0000))
+            ++first;
+        const int last = first + red - 1;
+        QVERIFY(first > 3 && last < askedRow.width() - 4);
+        for (const int side : {-1, 1}) {
+            double best = 1;
+            for (int step = 1; step <= 3; ++step) {
+                const int x = side < 0 ? first - step : last + step;
+                best = std::max(best, contrast(askedRow.pixel(x, 0), background.rgb()));
+            }
+            QVERIFY2(
+                best >= 3,
+                qPrintable(
+                    QStringLiteral("%1: %2 : 1 beside the red").arg(background.name()).arg(best)));
+        }
+    }
 }
 
 QTEST_MAIN(TestLooks)

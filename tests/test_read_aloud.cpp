@@ -37,14 +37,12 @@ QString text(const QString& key)
     return GetText(key);
 }
 
-// What a row of the tables names: "key:0009" a catalogue text, "title" the screen's title,
-// "Label3" the caption of that control as the screen shows it.
+// What a row of the tables names: "key:0009" a catalogue text, "Label3" the caption of that
+// control as the screen shows it.
 QString shownText(Screen* screen, const QString& what)
 {
     if (what.startsWith(QLatin1String("key:")))
         return text(what.mid(4));
-    if (what == QLatin1String("title"))
-        return screen->windowTitle();
     return captionOf(screen, what);
 }
 
@@ -233,7 +231,7 @@ void TestReadAloud::saidAtOpen_data()
     QTest::newRow("written, digits") << "FormScri" << label3;
     QTest::newRow("written, words") << "FormScri2" << label3;
     QTest::newRow("comparison") << "FormMM" << nothing;
-    QTest::newRow("ordering") << "FormOrd" << QStringList{"title"};
+    QTest::newRow("ordering") << "FormOrd" << QStringList{"EtOrdine"};
     QTest::newRow("column addition") << "FormCol1" << QStringList{"key:0009"};
     QTest::newRow("column addition, carry") << "FormCol3" << QStringList{"key:0009"};
     QTest::newRow("column subtraction") << "Form23" << QStringList{"key:0047"};
@@ -284,19 +282,19 @@ void TestReadAloud::columnSteps_data()
     QTest::addColumn<QStringList>("keys");
     QTest::newRow("addition, carry")
         << "FormCol2" << 83 << 38 << QStringList{"row1", "row2", "units:13", "tile", "tens:8"}
-        << QStringList{"0010", "0011", "0013", "0008", ""};
+        << QStringList{"0010", "0011", "0013", "0008", "0074"};
     QTest::newRow("addition, no carry")
         << "FormCol2" << 57 << 32 << QStringList{"row1", "row2", "units:7", "tens:5"}
-        << QStringList{"0010", "0011", "0008", ""};
+        << QStringList{"0010", "0011", "0008", "0074"};
     QTest::newRow("wrong units say nothing")
         << "FormCol2" << 57 << 32 << QStringList{"row1", "row2", "units:9", "units:7"}
         << QStringList{"0010", "0011", "", "0008"};
     QTest::newRow("subtraction, exchange")
         << "Form24a" << 52 << 27 << QStringList{"row1", "row2", "tile", "units:5", "tens:2"}
-        << QStringList{"0053", "0054", "0049", "0051", ""};
+        << QStringList{"0053", "0054", "0049", "0051", "0074"};
     QTest::newRow("subtraction, no exchange")
         << "Form24" << 45 << 15 << QStringList{"row1", "row2", "units:0", "tens:3"}
-        << QStringList{"0059", "0061", "0057", ""};
+        << QStringList{"0059", "0061", "0057", "0074"};
     QTest::newRow("subtraction without exchanges")
         << "Form23" << 0 << 0 << QStringList{"row1", "row2"} << QStringList{"0048", "0049"};
 }

@@ -556,7 +556,7 @@ void TestRods::additionExchange()
                                                 : tenHidden ? "-"
                                                             : "?",
                                                 carried->isHidden() ? "" : "R");
-            // Clicks on the screen's controls wait for the end of the animation, and are lost.
+            // Clicks on the screen's controls are lost; typed keys stay in the box, Enter waits.
             act(s, "BotUnita1,BotDecine2,BottoneRicomincia,Command3D1");
             typeAnswer(box(s), "4");
         });
@@ -568,7 +568,7 @@ void TestRods::additionExchange()
     QCOMPARE(shown(s, u"Decina1"), firstOf(2));
     QCOMPARE(shown(s, u"Decina2"), firstOf(1));
     QVERIFY(!carried->isHidden());
-    QVERIFY(box(s)->text().isEmpty());
+    QCOMPARE(box(s)->text(), QStringLiteral("444"));
     QCOMPARE(env.dialogs().boxes.size(), std::size_t(0));
     QCOMPARE(int(appState().WrongCount), 0);
     QVERIFY(!enabled(s, u"Cambio"));

@@ -12,6 +12,8 @@
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/TextSize.h"
+#include "ui/clsResize.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -84,11 +86,14 @@ void readMenuChoices()
     for (const MenuChoice& choice : menuChoices())
         appState().*choice.field =
             readChoiceSetting(QString::fromLatin1(choice.settingKey)).value_or(false);
+    setLargeText(appState().LargeText);
 }
 
 void activateMenuScreen(Screen* menu)
 {
     menu->fillDisplay();
+    // No button waits ringed as if chosen; the first Tab comes to the first one.
+    menu->canvas()->setFocus();
     appState().CorrectCount = 0;
     appState().WrongCount = 0;
 }
@@ -120,6 +125,12 @@ FormMenu::FormMenu() : Screen(QStringLiteral("FormMenu"), 8940, 6195)
         connect(get<QCheckBox>(QString::fromLatin1(choice.box)), &QCheckBox::clicked, this,
                 [this, &choice](bool ticked) { choose(choice, ticked); });
     }
+    // The type of this screen grows or shrinks at once, not only at the next screen.
+    connect(this, &FormMenu::choiceChanged, this, [] {
+        setLargeText(appState().LargeText);
+        if (clsResize* fitter = appState().Fitter.get())
+            fitter->ResizeControls();
+    });
 }
 
 void FormMenu::beforeTranslation()

@@ -67,6 +67,9 @@ Screen* openScreen(const QString& name)
     translateAndFit(screen);
     screen->load();
     screen->show();
+    // The keyboard goes to the screen just opened; without a window manager (a kiosk, Xvfb)
+    // nothing else would give it the focus.
+    screen->activateWindow();
     screen->activate();
     opening = false;
     return screen;

@@ -12,9 +12,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QThread>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -45,32 +47,92 @@ std::function<void()>& pauseObserver()
     return observer;
 }
 
-// Drops the mouse and keyboard input meant for the controls of one screen: it watches the
-// canvas and every control on it, and nothing else of the program.
+// A character key without Ctrl or Alt: typing, whatever has the focus.
+bool isTypedCharacter(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    return text.size() == 1 && text.at(0).isLetterOrNumber() &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// Keeps the input of one screen's controls away while an animation runs: it watches the
+// screen's window, its canvas and every control on it, and nothing else of the program. Keys
+// that type into an open answer box go on, and so does a typed character on its way there.
 class InputBlocker final : public QObject {
 public:
-    InputBlocker(QWidget* canvas, QObject* parent) : QObject(parent)
+    InputBlocker(Screen* screen, QObject* parent) : QObject(parent), screen_(screen)
     {
+        QWidget* canvas = screen->canvas();
         canvas->installEventFilter(this);
         for (QWidget* control : canvas->findChildren<QWidget*>())
             control->installEventFilter(this);
+        // The toolkit gives the focus to a clicked control before its filters see the click:
+        // the click is stopped where it enters the window.
+        window_ = screen->windowHandle();
+        if (window_)
+            window_->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_)
+            return isClickOnCanvas(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return !goesOn(watched, *static_cast<QKeyEvent*>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool isClickOnCanvas(QEvent* event) const
     {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-            return true;
+        case QEvent::Wheel: {
+            if (!screen_)
+                return false;
+            const QPointF at = static_cast<QSinglePointEvent*>(event)->position();
+            const QWidget* target = screen_->childAt(at.toPoint());
+            QWidget* canvas = screen_->canvas();
+            return target && (target == canvas || canvas->isAncestorOf(target));
+        }
         default:
             return false;
         }
     }
+
+    static bool goesOn(QObject* watched, const QKeyEvent& key)
+    {
+        switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+            return false;
+        default:
+            break;
+        }
+        if (auto* box = qobject_cast<TextBoxControl*>(watched); box && box->isEnabled())
+            return true;
+        // On its way from a control to the screen, which puts it into the answer box.
+        return isTypedCharacter(key);
+    }
+
+    QPointer<Screen> screen_;
+    QPointer<QWindow> window_;
 };
 
 void increment(std::int16_t& counter)
@@ -416,6 +478,40 @@ void ExerciseFrame::clearAnswerBox()
     focusAnswerBox();
 }
 
+TextBoxControl* ExerciseFrame::openAnswerBox() const
+{
+    if (frameOverScreen())
+        return nullptr;
+    TextBoxControl* open = nullptr;
+    for (TextBoxControl* box : canvas()->findChildren<TextBoxControl*>()) {
+        if (!box->isEnabled() || !box->isVisible())
+            continue;
+        if (open)
+            return nullptr;
+        open = box;
+    }
+    return open;
+}
+
+void ExerciseFrame::keyPressEvent(QKeyEvent* event)
+{
+    // It came here because no text box took it.
+    if (TextBoxControl* box = openAnswerBox(); box && isTypedCharacter(*event)) {
+        box->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(box, event);
+        return;
+    }
+    Screen::keyPressEvent(event);
+}
+
+void ExerciseFrame::keepForCorrection(TextBoxControl* box)
+{
+    if (!box || !box->isEnabled())
+        return;
+    box->setFocus();
+    box->selectForReplacement();
+}
+
 void ExerciseFrame::AcceptAnswer()
 {
     signalRight();
@@ -444,7 +540,7 @@ bool ExerciseFrame::judgeTyped(int expected, TypedIn form)
 void ExerciseFrame::RejectAnswer()
 {
     signalWrong();
-    focusAnswerBox();
+    keepForCorrection(answerBox_);
 }
 
 void ExerciseFrame::NextQuestion()
@@ -514,7 +610,7 @@ void setPauseObserver(std::function<void()> observer)
 }
 
 ExerciseFrame::Animation::Animation(ExerciseFrame* screen)
-    : screen_(screen), inputBlocker_(new InputBlocker(screen->canvas(), screen))
+    : screen_(screen), inputBlocker_(new InputBlocker(screen, screen))
 {
     screen->animating_ = true;
     screen->hold();

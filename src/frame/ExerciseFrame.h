@@ -64,6 +64,9 @@ public:
     TextBoxControl* answerBox() const { return answerBox_; }
     // Empties the answer box and gives it the focus when it can take it.
     void clearAnswerBox();
+    // The one answer box open for typing, or nullptr when none or several are (or a chooser
+    // covers them).
+    TextBoxControl* openAnswerBox() const;
 
 protected:
     // There is no way out of an exercise but its exit question.
@@ -93,6 +96,10 @@ protected:
     void chooseCurrentMaxNumber();
     // Whether a right answer moves the focus to "avanti" (most typed answers do).
     void setFocusNextOnRight(bool on) { focusNextOnRight_ = on; }
+    // A wrong answer stays in its box, selected, with the focus: the next keys replace it.
+    void keepForCorrection(TextBoxControl* box);
+    // A digit or a letter typed while no text box has the focus goes into the open answer box.
+    void keyPressEvent(QKeyEvent* event) override;
 
     // A new instruction in a control: shown, and said once the screen is up.
     void showInstruction(QObject* control, const QString& text);
@@ -109,9 +116,10 @@ protected:
     // Undoes what a right answer showed; "avanti" runs it before the next question.
     virtual void clearAnswered() {}
     // An exchange animation, run inside the click that starts it with pauses between its steps.
-    // While one runs, the screen's own controls ignore the mouse and the keyboard (its menus
-    // still work). pause() returns false once the screen has been left meanwhile (its exit
-    // menu): the animation must then stop at once and touch nothing of the screen.
+    // While one runs, the screen's own controls ignore clicks, Enter, Space and shortcuts, and
+    // a click moves no focus; what the child types still goes into the open answer box, and
+    // the menus still work. pause() returns false once the screen has been left meanwhile (its
+    // exit menu): the animation must then stop at once and touch nothing of the screen.
     class Animation {
     public:
         explicit Animation(ExerciseFrame* screen);

@@ -54,6 +54,9 @@ struct ControlDesign {
     int maxLength = 0;             // text boxes; 0 = no limit
     const char* picture = nullptr; // a file of pictures/
     bool handPointer = false;
+    // A click leaves the keyboard focus where it was: a button that builds the picture, so the
+    // answer box keeps what the child types and Enter still answers. Tab still reaches it.
+    bool clickKeepsFocus = false;
     const char* container = nullptr; // name of the panel or frame holding the control
     bool border = false;
     // RGB of a label's or a text box's background, a button's flat colour or a shape's fill;

@@ -15,6 +15,18 @@ constexpr const char* kTag = "tag";
 constexpr const char* kIndex = "controlIndex";
 constexpr const char* kSpokenRole = "spokenRole";
 
+// The toolkit reads "&x" in these captions as an Alt+x shortcut and hides the "&"; "&&" shows
+// one "&" and makes none. A caption is shown as it stands, so every "&" is doubled.
+QString withoutShortcut(QString text)
+{
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString asWritten(QString text)
+{
+    return text.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
 } // namespace
 
 bool hasCaption(const QObject* control)
@@ -26,12 +38,14 @@ bool hasCaption(const QObject* control)
 
 QString caption(const QObject* control)
 {
-    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+    if (auto* button = qobject_cast<const ButtonControl*>(control))
         return button->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return asWritten(button->text());
     if (auto* group = qobject_cast<const QGroupBox*>(control))
-        return group->title();
+        return asWritten(group->title());
     if (auto* action = qobject_cast<const QAction*>(control))
-        return action->text();
+        return asWritten(action->text());
     if (auto* label = qobject_cast<const QLabel*>(control))
         return label->text();
     return {};
@@ -41,12 +55,14 @@ void setCaption(QObject* control, const QString& text)
 {
     if (auto* label = qobject_cast<LabelControl*>(control))
         label->setCaption(text);
+    else if (auto* button = qobject_cast<ButtonControl*>(control))
+        button->setCaption(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setText(text);
+        button->setText(withoutShortcut(text));
     else if (auto* group = qobject_cast<QGroupBox*>(control))
-        group->setTitle(text);
+        group->setTitle(withoutShortcut(text));
     else if (auto* action = qobject_cast<QAction*>(control))
-        action->setText(text);
+        action->setText(withoutShortcut(text));
     else if (auto* plain = qobject_cast<QLabel*>(control))
         plain->setText(text);
 }

@@ -3,6 +3,7 @@
 #include "ui/Pictures.h"
 
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -19,6 +20,17 @@ constexpr int kSmallestPicture = 16;
 // Room left free on each side of a caption, so it does not touch the button's edges.
 constexpr int kCaptionMargin = 2;
 
+// A picture made smaller to the size it is drawn at, in the display's own pixels: the files are
+// larger than any picture is drawn, so they are never enlarged and their edges stay sharp.
+QPixmap shrunk(const QString& fileName, QSize shown, qreal pixelRatio)
+{
+    const QSize device = shown * pixelRatio;
+    QPixmap scaled =
+        pictureFor(fileName, device).scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(pixelRatio);
+    return scaled;
+}
+
 // A disabled button's picture: its own shapes in pale grey, so it plainly cannot be pressed.
 QPixmap greyed(const QPixmap& pixmap)
 {
@@ -30,7 +42,9 @@ QPixmap greyed(const QPixmap& pixmap)
             line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 2);
         }
     }
-    return QPixmap::fromImage(image);
+    QPixmap grey = QPixmap::fromImage(image);
+    grey.setDevicePixelRatio(pixmap.devicePixelRatio());
+    return grey;
 }
 
 double luminance(const QColor& colour)
@@ -50,6 +64,22 @@ QColor textColourOn(const QColor& background)
     const double onWhite = 1.05 / (light + 0.05);
     return onWhite > onBlack ? QColor(Qt::white) : QColor(Qt::black);
 }
+
+// a and b mixed, with share parts of b.
+QColor mixed(const QColor& a, const QColor& b, double share)
+{
+    auto mix = [share](int x, int y) { return qRound(x + (y - x) * share); };
+    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+}
+
+// What a disabled flat button shows: its colour gone pale and greyish, its caption faint.
+constexpr double kFadedToGrey = 0.65;
+constexpr double kFadedCaption = 0.5;
+const QColor kFadeGrey(0xC0C0C0);
+
+// A line that stands out is this many times as wide, with an edge of this many pixels.
+constexpr int kStandingOutWidth = 3;
+constexpr int kStandingOutEdge = 2;
 
 } // namespace
 
@@ -106,6 +136,14 @@ void LabelControl::fitToText()
     setTwipsGeometry(this, rect);
 }
 
+void LabelControl::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    // Larger type takes more room.
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+}
+
 void LabelControl::setMarked(bool on)
 {
     if (marked_ == on)
@@ -143,9 +181,18 @@ ButtonControl::ButtonControl(QWidget* parent) : QPushButton(parent)
     setAutoDefault(true);
 }
 
+void ButtonControl::setCaption(const QString& text)
+{
+    setText(text);
+    // The toolkit takes an "&" of the text for a shortcut; the caption has none.
+    setShortcut(QKeySequence());
+}
+
 void ButtonControl::setPicture(const QString& fileName)
 {
+    pictureFile_ = fileName;
     picture_ = picture(fileName);
+    shownPicture_ = {};
     update();
 }
 
@@ -153,6 +200,12 @@ void ButtonControl::setBackColour(const QColor& colour)
 {
     // Kept apart from the palette: a hundred cells repainted per question stay cheap.
     flatColour_ = colour;
+    update();
+}
+
+void ButtonControl::setKeepsLookWhenDisabled(bool keeps)
+{
+    keepsLookWhenDisabled_ = keeps;
     update();
 }
 
@@ -250,11 +303,13 @@ QRect ButtonControl::captionPlace() const
 void ButtonControl::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    const bool faded = flatColour_.isValid() && !isEnabled() && !keepsLookWhenDisabled_;
+    const QColor fill = faded ? mixed(flatColour_, kFadeGrey, kFadedToGrey) : flatColour_;
     if (flatColour_.isValid()) {
         // The style would shade the colour into a gradient; a child should see the colour
         // itself.
-        painter.fillRect(rect(), isDown() ? flatColour_.darker(115) : flatColour_);
-        painter.setPen(QColor(0x606060));
+        painter.fillRect(rect(), isDown() ? fill.darker(115) : fill);
+        painter.setPen(QColor(faded ? 0xA0A0A0 : 0x606060));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     } else {
         QStyleOptionButton option;
@@ -265,17 +320,18 @@ void ButtonControl::paintEvent(QPaintEvent*)
     }
     const Layout places = layout();
     if (!places.picture.isEmpty()) {
-        if (shownPicture_.size() != places.picture.size()) {
-            shownPicture_ = picture_.scaled(places.picture.size(), Qt::KeepAspectRatio,
-                                            Qt::SmoothTransformation);
+        if (shownPicture_.size() != places.picture.size() * devicePixelRatioF()) {
+            shownPicture_ = shrunk(pictureFile_, places.picture.size(), devicePixelRatioF());
             greyPicture_ = greyed(shownPicture_);
         }
         painter.drawPixmap(places.picture.topLeft(), isEnabled() ? shownPicture_ : greyPicture_);
     }
     // A flat cell's number stays dark when the cell is disabled, so a found cell still reads.
     QPalette colours = palette();
-    if (flatColour_.isValid())
-        colours.setColor(QPalette::ButtonText, textColourOn(flatColour_));
+    if (flatColour_.isValid()) {
+        const QColor text = textColourOn(fill);
+        colours.setColor(QPalette::ButtonText, faded ? mixed(text, fill, kFadedCaption) : text);
+    }
     style()->drawItemText(&painter, places.text, Qt::AlignCenter | Qt::TextWordWrap, colours,
                           isEnabled() || flatColour_.isValid(), text(), QPalette::ButtonText);
 }
@@ -304,7 +360,48 @@ void TextBoxControl::setKeyFilter(KeyFilter filter)
     setAcceptDrops(false);
 }
 
+void TextBoxControl::selectForReplacement()
+{
+    selectAll();
+    replaceable_ = true;
+}
+
+void TextBoxControl::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (replaceable_)
+        selectAll();
+}
+
+void TextBoxControl::mousePressEvent(QMouseEvent* event)
+{
+    // The child places the cursor: the text is edited, no longer replaced.
+    replaceable_ = false;
+    QLineEdit::mousePressEvent(event);
+}
+
 void TextBoxControl::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        break;
+    case Qt::Key_Backspace:
+        if (replaceable_ && selectedText() == text()) {
+            deselect();
+            end(false);
+        }
+        Q_FALLTHROUGH();
+    default:
+        replaceable_ = false;
+    }
+    typeKey(event);
+}
+
+void TextBoxControl::typeKey(QKeyEvent* event)
 {
     if (!filter_) {
         QLineEdit::keyPressEvent(event);
@@ -354,7 +451,9 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
 
 void ImageControl::setPicture(const QString& fileName)
 {
+    pictureFile_ = fileName;
     picture_ = picture(fileName);
+    shown_ = {};
     update();
 }
 
@@ -370,9 +469,10 @@ void ImageControl::paintEvent(QPaintEvent*)
 {
     if (picture_.isNull())
         return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(pictureArea(), picture_);
+    const QRect area = pictureArea();
+    if (shown_.size() != area.size() * devicePixelRatioF())
+        shown_ = shrunk(pictureFile_, area.size(), devicePixelRatioF());
+    QPainter(this).drawPixmap(area.topLeft(), shown_);
 }
 
 ShapeControl::ShapeControl(Shape shape, QWidget* parent) : QWidget(parent), shape_(shape) {}
@@ -418,12 +518,14 @@ void ShapeControl::paintEvent(QPaintEvent*)
     painter.setPen(QPen(fill_.darker(170), 1));
     const bool across = width() >= height();
     const int length = across ? width() : height();
+    // Inside the border, which stays whole round the shape.
+    const int inset = border_ ? 1 : 0;
     for (int i = 1; i < divisions_; ++i) {
         const int at = length * i / divisions_;
         if (across)
-            painter.drawLine(at, 0, at, height() - 1);
+            painter.drawLine(at, inset, at, height() - 1 - inset);
         else
-            painter.drawLine(0, at, width() - 1, at);
+            painter.drawLine(inset, at, width() - 1 - inset, at);
     }
 }
 
@@ -431,6 +533,10 @@ void ShapeControl::mousePressEvent(QMouseEvent* event)
 {
     QWidget::mousePressEvent(event);
     Q_EMIT pressed(event->button());
+    // A shape that acts on a press keeps it, so the press does not go on to the background,
+    // which would take the focus off the answer box.
+    if (isSignalConnected(QMetaMethod::fromSignal(&ShapeControl::pressed)))
+        event->accept();
 }
 
 LineControl::LineControl(QWidget* parent) : QWidget(parent)
@@ -456,10 +562,23 @@ void LineControl::setColour(const QColor& colour)
     update();
 }
 
+void LineControl::setStandsOut(bool on)
+{
+    if (standsOut_ == on)
+        return;
+    standsOut_ = on;
+    place();
+}
+
+int LineControl::drawnWidth() const
+{
+    return standsOut_ ? kStandingOutWidth * lineWidth_ + 2 * kStandingOutEdge : lineWidth_;
+}
+
 void LineControl::place()
 {
     // The widget is the line's bounding box, widened by the pen so the ends are not cut.
-    const double pad = lineWidth_ * kTwipsPerPixel;
+    const double pad = drawnWidth() * kTwipsPerPixel;
     const double left = std::min(ends_.x1, ends_.x2) - pad;
     const double top = std::min(ends_.y1, ends_.y2) - pad;
     const double right = std::max(ends_.x1, ends_.x2) + pad;
@@ -472,10 +591,19 @@ void LineControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour_, lineWidth_, Qt::SolidLine, Qt::FlatCap));
     const QPointF origin = geometry().topLeft();
     auto toLocal = [&](double x, double y) {
         return QPointF(x / kTwipsPerPixel - origin.x(), y / kTwipsPerPixel - origin.y());
     };
-    painter.drawLine(toLocal(ends_.x1, ends_.y1), toLocal(ends_.x2, ends_.y2));
+    const QLineF line(toLocal(ends_.x1, ends_.y1), toLocal(ends_.x2, ends_.y2));
+    if (standsOut_) {
+        const QColor beneath =
+            parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Qt::white;
+        painter.setPen(QPen(textColourOn(beneath), drawnWidth(), Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(line);
+        painter.setPen(QPen(colour_, kStandingOutWidth * lineWidth_, Qt::SolidLine, Qt::FlatCap));
+    } else {
+        painter.setPen(QPen(colour_, lineWidth_, Qt::SolidLine, Qt::FlatCap));
+    }
+    painter.drawLine(line);
 }

@@ -29,6 +29,7 @@ Q_SIGNALS:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void fitToText();
@@ -40,12 +41,17 @@ class ButtonControl : public QPushButton {
     Q_OBJECT
 public:
     explicit ButtonControl(QWidget* parent = nullptr);
+    // The button draws its caption as it stands: an "&" is shown and makes no Alt shortcut.
+    void setCaption(const QString& text);
     // A file of the pictures folder; the picture scales with the button's height.
     void setPicture(const QString& fileName);
     // A button with a colour of its own is drawn flat in exactly that colour, its text dark,
     // or white on a colour too dark for dark text to read (a blue button).
     void setBackColour(const QColor& colour);
     QColor backColour() const;
+    // A disabled flat button is drawn faded, colour and caption, so a child sees it cannot be
+    // pressed; a button that must keep its look while disabled (a found cell of a table) says so.
+    void setKeepsLookWhenDisabled(bool keeps);
     // The room the caption has: inside the button's edges, beside its picture. A caption
     // wider than that wraps onto more lines, as the screens were designed for. A caption that
     // cannot fit beside the picture gets the picture above it, or a smaller one beside it, or
@@ -70,8 +76,10 @@ private:
     QRect contentsArea() const;
     bool captionFits(const QRect& area) const;
     QColor flatColour_; // invalid: the style draws the button
+    bool keepsLookWhenDisabled_ = false;
+    QString pictureFile_;
     QPixmap picture_;
-    QPixmap shownPicture_; // picture_ at the size it is drawn
+    QPixmap shownPicture_; // the picture at the size it is drawn
     QPixmap greyPicture_;  // the same, greyed for a disabled button
 };
 
@@ -87,6 +95,9 @@ public:
     // Each typed character goes through the filter; 0 drops it, another code replaces it.
     // A filtered box takes no pasted or dropped text, which would pass by the filter.
     void setKeyFilter(KeyFilter filter);
+    // The whole text selected, also when the focus comes back: what is typed next replaces it,
+    // while Backspace takes off its last character as in any text.
+    void selectForReplacement();
 
 Q_SIGNALS:
     // Enter (or Return) was released in the box: answers are judged then.
@@ -95,9 +106,13 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void typeKey(QKeyEvent* event);
     KeyFilter filter_;
+    bool replaceable_ = false;
 };
 
 // A picture box: a container with a plain background (the score panel).
@@ -120,7 +135,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString pictureFile_;
     QPixmap picture_;
+    QPixmap shown_; // the picture at the size it is drawn
 };
 
 // A filled rectangle or circle (a rod, a unit, a bead), with or without a thin dark border. It
@@ -165,14 +182,20 @@ public:
     void setLineWidth(int pixels);
     void setColour(const QColor& colour);
     QColor colour() const { return colour_; }
+    // A line that must not be missed (the tick asked): wider, and edged in black or white,
+    // whichever stands out more on the background beneath it.
+    void setStandsOut(bool on);
+    bool standsOut() const { return standsOut_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void place();
+    int drawnWidth() const;
     Ends ends_;
     int lineWidth_ = 1;
+    bool standsOut_ = false;
     QColor colour_ = Qt::black;
 };
 

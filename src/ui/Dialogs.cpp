@@ -1,5 +1,7 @@
 #include "ui/Dialogs.h"
 
+#include "ui/TextSize.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -70,7 +72,8 @@ QFont boxFont()
 {
     QFont font = QApplication::font();
     font.setPointSizeF(12);
-    return font;
+    // The boxes come over a whole screen: with large text on their type grows as the screen's.
+    return scaledFont(font, displayTextScale());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ui/Controls.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
 #include <algorithm>
@@ -52,11 +53,15 @@ void LabelDragging::dropOn(QWidget* box, LabelControl* label)
 void LabelDragging::addSource(LabelControl* label)
 {
     sources_.push_back({label, false});
+    label->setFocusPolicy(Qt::NoFocus);
+    label->installEventFilter(this);
 }
 
 void LabelDragging::addTarget(QWidget* box)
 {
     targets_.push_back(box);
+    box->setFocusPolicy(Qt::TabFocus);
+    box->installEventFilter(this);
 }
 
 void LabelDragging::setDraggable(LabelControl* label, bool draggable)
@@ -65,6 +70,8 @@ void LabelDragging::setDraggable(LabelControl* label, bool draggable)
         if (source.label == label)
             source.draggable = draggable;
     }
+    // Tab reaches a label while it can be taken; a click leaves the focus where it was.
+    label->setFocusPolicy(draggable ? Qt::TabFocus : Qt::NoFocus);
     if (draggable) {
         label->setCursor(Qt::PointingHandCursor);
         return;
@@ -90,8 +97,26 @@ void LabelDragging::cancel()
 bool LabelDragging::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Show && area_ && watched == area_->window()) {
-        watchWindow();
+    if (type == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                           key->key() == Qt::Key_Enter;
+        return press && !key->isAutoRepeat() && keyOn(qobject_cast<QWidget*>(watched));
+    }
+    if (area_ && watched == area_->window()) {
+        switch (type) {
+        case QEvent::Show:
+            watchWindow();
+            break;
+        case QEvent::WindowBlocked:
+        case QEvent::WindowDeactivate:
+        case QEvent::Hide:
+            // A box or another window takes the mouse: its release will not come here.
+            endDrag();
+            break;
+        default:
+            break;
+        }
         return false;
     }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
@@ -101,19 +126,44 @@ bool LabelDragging::eventFilter(QObject* watched, QEvent* event)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPointF global = mouse->globalPosition();
+    // A drag lasts while its button is held. The release may have gone to another window, and
+    // a new press of the button means it was let go meanwhile.
     if (type == QEvent::MouseMove) {
+        if (pressed_ && !(mouse->buttons() & Qt::LeftButton))
+            endDrag();
         move(global);
         return false;
     }
+    if (type == QEvent::MouseButtonPress && pressed_ &&
+        (mouse->button() == Qt::LeftButton || !(mouse->buttons() & Qt::LeftButton)))
+        endDrag();
     if (mouse->button() != Qt::LeftButton)
         return false;
     return type == QEvent::MouseButtonPress ? press(global) : release(global);
 }
 
+bool LabelDragging::keyOn(QWidget* control)
+{
+    if (!control)
+        return false;
+    const auto source = std::find_if(sources_.begin(), sources_.end(),
+                                     [control](const Source& s) { return s.label == control; });
+    if (source != sources_.end()) {
+        if (source->draggable)
+            choose(chosen_ == control ? nullptr : source->label.data());
+        return true;
+    }
+    if (std::find(targets_.begin(), targets_.end(), control) == targets_.end())
+        return false;
+    if (const QPointer<LabelControl> label = chosen_) {
+        choose(nullptr);
+        dropOn(control, label);
+    }
+    return true;
+}
+
 bool LabelDragging::press(const QPointF& global)
 {
-    if (pressed_)
-        return true;
     if (LabelControl* label = sourceAt(global)) {
         pressedWasChosen_ = label == chosen_;
         choose(nullptr);

@@ -16,7 +16,9 @@ class QWidget;
 // drag, a copy of the label follows the pointer, and the release over a box drops it there; a
 // release anywhere else drops nothing. A click on a draggable label chooses it instead (it is
 // shown highlighted), and the next click on a box drops it there, for children who cannot keep
-// the button held; a click anywhere else ends the choice.
+// the button held; a click anywhere else ends the choice. The keyboard does the same: Tab
+// reaches the draggable labels and the boxes, Space or Enter on a label chooses it, and on a
+// box drops the label chosen.
 //
 // The events are read where they enter the screen's window, before any control sees them, and
 // the labels and boxes are hit in global coordinates, so they are found at every fitted scale.
@@ -51,6 +53,7 @@ private:
         bool draggable = false;
     };
 
+    bool keyOn(QWidget* control);
     bool press(const QPointF& global);
     void move(const QPointF& global);
     bool release(const QPointF& global);

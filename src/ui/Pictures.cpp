@@ -29,3 +29,12 @@ QPixmap picture(const QString& fileName)
     loaded.insert(path, read);
     return read;
 }
+
+QPixmap pictureFor(const QString& fileName, QSize devicePixels)
+{
+    const QPixmap usual = picture(fileName);
+    if (usual.width() >= devicePixels.width() && usual.height() >= devicePixels.height())
+        return usual;
+    const QPixmap large = picture(QStringLiteral("large/") + fileName);
+    return large.isNull() ? usual : large;
+}

@@ -10,3 +10,7 @@
 void setPictureFolder(std::function<QString()> folder);
 // An empty picture when the file is missing or unreadable.
 QPixmap picture(const QString& fileName);
+// The file's picture, or its larger twin in the folder large/ where the file is smaller than
+// the device pixels it is to be drawn at (and the twin is there): pictures are only ever made
+// smaller, so their edges stay sharp.
+QPixmap pictureFor(const QString& fileName, QSize devicePixels);

@@ -2,6 +2,9 @@
 
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
+#include "ui/FocusMark.h"
+#include "ui/Keyboard.h"
+#include "ui/TextSize.h"
 #include "ui/WindowMode.h"
 
 #include <QCheckBox>
@@ -59,7 +62,7 @@ QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
     }
     case ControlKind::Button: {
         auto* button = new ButtonControl(parent);
-        button->setText(caption);
+        button->setCaption(caption);
         if (row.picture)
             button->setPicture(QString::fromLatin1(row.picture));
         return button;
@@ -74,6 +77,7 @@ QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
     }
     case ControlKind::CheckBox: {
         auto* box = new QCheckBox(caption, parent);
+        clickOnEnter(box);
         return box;
     }
     case ControlKind::Option:
@@ -132,8 +136,11 @@ Screen::Screen(const QString& name, double designWidth, double designHeight, Bor
     else
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     canvas_->setObjectName(QStringLiteral("canvas"));
-    // A click on the background takes the focus off any control.
-    canvas_->setFocusPolicy(Qt::ClickFocus);
+    // A click on the background takes the focus off any control (see eventFilter). The canvas
+    // takes no focus from a click itself, or a click on a control that leaves the focus where
+    // it was would bring it here.
+    canvas_->setFocusPolicy(Qt::NoFocus);
+    new FocusMark(canvas_);
     setCentralWidget(canvas_);
     canvas_->installEventFilter(this);
     setBackground(QColor(kDefaultBackground));
@@ -150,6 +157,8 @@ void Screen::applyDesignSize()
 void Screen::activate()
 {
     fillDisplay();
+    // No control waits with the focus mark as if chosen; the first Tab comes to the first one.
+    canvas_->setFocus();
 }
 
 QObject* Screen::control(QStringView name, int index) const
@@ -175,17 +184,16 @@ QWidget* Screen::build(const ControlDesign& row)
     }
     QWidget* widget = makeWidget(row, parent);
     widget->setFont(fontOf(row.font));
-    if (row.kind == ControlKind::Option) {
-        // A dot as large as the digits beside it, so a child can see and hit it.
-        const int side = widget->fontMetrics().height() * 3 / 4;
-        widget->setStyleSheet(
-            QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(side));
-    }
+    // A dot or tick box as large as the text beside it, so a child can see and hit it.
+    if (row.kind == ControlKind::Option || row.kind == ControlKind::CheckBox)
+        useTextSizedIndicator(widget);
     if (row.colour >= 0)
         applyColour(widget, static_cast<QRgb>(row.colour));
     setTwipsGeometry(widget, row.place);
     if (row.handPointer)
         widget->setCursor(Qt::PointingHandCursor);
+    if (row.clickKeepsFocus)
+        widget->setFocusPolicy(Qt::TabFocus);
     widget->setEnabled(!row.disabled);
     widget->setVisible(!row.hidden);
     registerControl(widget, QString::fromLatin1(row.name), row.index);
@@ -279,10 +287,12 @@ void Screen::buildChooser(const ControlDesign& frame, std::span<const ControlDes
                           std::function<void(int)> choose)
 {
     build(frame);
+    auto* keys = new ChooserKeys(this);
     for (const ControlDesign& row : options) {
         auto* option = qobject_cast<QRadioButton*>(build(row));
         const int index = row.index;
         connect(option, &QRadioButton::clicked, this, [choose, index] { choose(index); });
+        keys->add(option);
     }
 }
 
@@ -294,6 +304,36 @@ void Screen::showOverScreen(QWidget* frame)
     setTwipsGeometry(frame, rect);
     frame->show();
     frame->raise();
+    overScreen_ = frame;
+    const QList<QRadioButton*> options = frame->findChildren<QRadioButton*>();
+    const auto selected =
+        std::find_if(options.begin(), options.end(),
+                     [](const QRadioButton* option) { return option->isChecked(); });
+    if (selected != options.end())
+        (*selected)->setFocus(Qt::OtherFocusReason);
+    else if (!options.isEmpty())
+        options.front()->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* Screen::frameOverScreen() const
+{
+    return overScreen_ && overScreen_->isVisible() ? overScreen_.data() : nullptr;
+}
+
+bool Screen::focusNextPrevChild(bool next)
+{
+    QWidget* frame = frameOverScreen();
+    if (!frame)
+        return QMainWindow::focusNextPrevChild(next);
+    // The controls under a chooser cannot be seen: Tab stays among its options.
+    const QList<QRadioButton*> options = frame->findChildren<QRadioButton*>();
+    if (options.isEmpty())
+        return QMainWindow::focusNextPrevChild(next);
+    const qsizetype at = options.indexOf(qobject_cast<QRadioButton*>(focusWidget()));
+    const qsizetype count = options.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    options.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void Screen::hideOverScreen(QWidget* frame)
@@ -303,6 +343,8 @@ void Screen::hideOverScreen(QWidget* frame)
     if (heldFocus)
         canvas_->setFocus();
     frame->hide();
+    if (overScreen_ == frame)
+        overScreen_ = nullptr;
 }
 
 QSizeF Screen::innerSizeTwips() const
@@ -371,5 +413,8 @@ bool Screen::eventFilter(QObject* watched, QEvent* event)
         Q_EMIT resized();
         afterResize();
     }
+    // A press on the background, or on a label or a shape that does not keep it.
+    if (watched == canvas_ && event->type() == QEvent::MouseButtonPress)
+        canvas_->setFocus(Qt::MouseFocusReason);
     return QMainWindow::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <span>
 
@@ -55,10 +56,13 @@ public:
     // selected (so the chooser can always be closed), runs choose with its index.
     void buildChooser(const ControlDesign& frame, std::span<const ControlDesign> options,
                       std::function<void(int)> choose);
-    // Moves a chooser frame to the top left corner and shows it over the screen.
+    // Moves a chooser frame to the top left corner and shows it over the screen, with the
+    // keyboard focus on its selected option; Tab goes round its options only.
     void showOverScreen(QWidget* frame);
     // Hides it again; a focus it held goes to the screen itself, not on to another control.
     void hideOverScreen(QWidget* frame);
+    // The chooser frame shown over the screen, or nullptr.
+    QWidget* frameOverScreen() const;
     // Closes the screen for its successor; any other close (Alt+F4, the window's title bar)
     // goes to closeRequested instead.
     void leave();
@@ -81,6 +85,7 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     // A close the screen did not ask for; true when the screen has dealt with it (an exercise
     // asks whether to leave, a menu goes back). By default the screen simply closes.
     virtual bool closeRequested() { return false; }
@@ -95,4 +100,5 @@ private:
     double designHeight_;
     QWidget* canvas_;
     QList<QObject*> controls_;
+    QPointer<QWidget> overScreen_;
 };

@@ -3,7 +3,10 @@
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
+#include "ui/TextSize.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <cmath>
 
 namespace {
@@ -45,6 +48,8 @@ void clsResize::CaptureLayout()
     designHeight_ = toWholeTwips(inner.height());
     records_.clear();
     records_.reserve(source_->controls().size());
+    fonts_.clear();
+    appliedTextScale_ = 1.0;
     for (QObject* control : source_->controls()) {
         LayoutRecord record;
         record.control = control;
@@ -60,10 +65,35 @@ void clsResize::CaptureLayout()
             record.measures[1] = toWholeTwips(rect.top);
             record.measures[2] = toWholeTwips(rect.width);
             record.measures[3] = toWholeTwips(rect.height);
+            fonts_.push_back({widget, widget->font()});
         }
         records_.push_back(record);
     }
+    if (QWidget* bar = source_->menuWidget())
+        fonts_.push_back({bar, bar->font()});
+    for (QMenu* menu : source_->findChildren<QMenu*>())
+        fonts_.push_back({menu, menu->font()});
     needsCapture_ = false;
+}
+
+double clsResize::textScaleNow() const
+{
+    // The window the screen has on an 800 x 600 display: the display less the window's frame,
+    // if a window manager gives it one. The menu bar is part of the window, so a taller bar of
+    // larger type does not change the scale it comes from.
+    const QSizeF frame = QSizeF(source_->frameGeometry().size() - source_->geometry().size());
+    return textScale(QSizeF(source_->size()), QSizeF(800, 600) - frame);
+}
+
+void clsResize::applyTextScale(double scale)
+{
+    if (scale == appliedTextScale_)
+        return;
+    appliedTextScale_ = scale;
+    for (const FontRecord& record : fonts_) {
+        if (record.widget)
+            record.widget->setFont(scaledFont(record.design, scale));
+    }
 }
 
 void clsResize::SizeFormToScreen(int percent)
@@ -130,6 +160,8 @@ void clsResize::ResizeControls()
             setTwipsGeometry(widget, rect);
         }
     }
+    // After the geometry, so a label that sizes itself to its text does so at its new place.
+    applyTextScale(textScaleNow());
     source_->setUpdatesEnabled(wasUpdating);
 }
 

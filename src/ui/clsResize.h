@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPointer>
 #include <cstdint>
 #include <vector>
@@ -8,7 +9,8 @@ class Screen;
 class QObject;
 
 // Rescales every control of one screen in proportion to its inner area, always from the
-// design values captured once, so repeated resizes do not accumulate rounding errors.
+// design values captured once, so repeated resizes do not accumulate rounding errors. With
+// large text on it also grows every font, the menus' too, from the design font captured then.
 class clsResize {
 public:
     clsResize();
@@ -23,6 +25,8 @@ public:
     void ReInitialise();
 
     bool needsCapture() const { return needsCapture_; }
+    // How much larger than designed the fonts are drawn now (1 with large text off).
+    double appliedTextScale() const { return appliedTextScale_; }
     std::int32_t designWidth() const { return designWidth_; }
     std::int32_t designHeight() const { return designHeight_; }
 
@@ -37,12 +41,20 @@ private:
         QPointer<QObject> control;
         std::int32_t measures[4] = {0, 0, 0, 0};
     };
+    struct FontRecord {
+        QPointer<QWidget> widget;
+        QFont design;
+    };
 
     void CaptureLayout();
+    double textScaleNow() const;
+    void applyTextScale(double scale);
 
     QPointer<Screen> source_;
     std::int32_t designWidth_ = 0;
     std::int32_t designHeight_ = 0;
     bool needsCapture_ = true;
     std::vector<LayoutRecord> records_;
+    std::vector<FontRecord> fonts_; // the controls', the menu bar's and the menus' design fonts
+    double appliedTextScale_ = 1.0;
 };

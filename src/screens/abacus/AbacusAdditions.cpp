@@ -80,19 +80,24 @@ AbacusAdditions::AbacusAdditions(const FrameVariant& variant, const AdditionDesi
          .name = "Bot_da",
          .caption = "da",
          .font = arial(24),
-         .place = design.tensButton},
+         .place = design.tensButton,
+         .clickKeepsFocus = true},
         {.kind = ControlKind::Button,
          .name = "Bot_u",
          .caption = "u",
          .font = arial(24),
-         .place = design.unitsButton},
+         .place = design.unitsButton,
+         .clickKeepsFocus = true},
     };
     buildAll(rows);
+    std::vector<QWidget*> wireButtons;
     for (const Wire wire : {Wire::Tens, Wire::Units}) {
         auto* button = get<QWidget>(wire == Wire::Tens ? u"Bot_da" : u"Bot_u");
         button->setToolTip(QString::fromUtf8(kWireTip));
         abacus().attachWireButton(button, wire);
+        wireButtons.push_back(button);
     }
+    orderTabs(wireButtons);
 }
 
 void AbacusAdditions::NewQuestion()

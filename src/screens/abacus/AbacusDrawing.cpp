@@ -46,6 +46,8 @@ protected:
         case QEvent::KeyPress:
             switch (static_cast<QKeyEvent*>(event)->key()) {
             case Qt::Key_Space:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
             case Qt::Key_Plus:
                 abacus_.putOn(wire_);
                 return true;

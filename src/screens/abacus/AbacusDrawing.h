@@ -44,8 +44,8 @@ public:
     AbacusDrawing& operator=(const AbacusDrawing&) = delete;
 
     // A wire button (Bot_da, Bot_u) worked with the mouse: a press of the left button puts a
-    // bead on, a press of any other button takes one off. With the keyboard focus on it, Space
-    // or "+" puts one on and Backspace, Delete or "-" takes one off, for a touch screen or a
+    // bead on, a press of any other button takes one off. With the keyboard focus on it, Space,
+    // Enter or "+" puts one on and Backspace, Delete or "-" takes one off, for a touch screen or a
     // mouse with one button. The drawing owns what reads the button, so nothing reaches a
     // drawing that is gone while its screen's buttons are still being taken down.
     void attachWireButton(QWidget* button, Wire wire);

@@ -7,6 +7,7 @@
 #include "screens/abacus/AbacusQuestions.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
+#include "ui/Keyboard.h"
 #include "words/NumberToWords.h"
 
 #include <QAction>
@@ -134,12 +135,14 @@ void AbacusNumbers::buildWireControls()
          .name = "Bot_da",
          .caption = "da",
          .font = arial(24),
-         .place = {2100, 6120, 975, 735}},
+         .place = {2100, 6120, 975, 735},
+         .clickKeepsFocus = true},
         {.kind = ControlKind::Button,
          .name = "Bot_u",
          .caption = "u",
          .font = arial(24),
-         .place = {3780, 6075, 975, 735}},
+         .place = {3780, 6075, 975, 735},
+         .clickKeepsFocus = true},
         {.kind = ControlKind::Button,
          .name = "BottoneConferma",
          .caption = "Conferma",
@@ -151,11 +154,14 @@ void AbacusNumbers::buildWireControls()
          .caption = "Ricomincia",
          .font = arial(14.25),
          .place = {6600, 3000, 1905, 1095},
-         .picture = "ricomincia.png"},
+         .picture = "ricomincia.png",
+         .clickKeepsFocus = true},
     };
     buildAll(rows);
     abacus_->attachWireButton(get<QWidget>(u"Bot_da"), Wire::Tens);
     abacus_->attachWireButton(get<QWidget>(u"Bot_u"), Wire::Units);
+    // The wire buttons, then down the other side: "Ricomincia" above "Conferma".
+    chainTabOrder({get<QWidget>(u"Bot_ricomincia"), get<QWidget>(u"BottoneConferma")});
     connect(get<ButtonControl>(u"BottoneConferma"), &QPushButton::clicked, this,
             &AbacusNumbers::confirm);
     connect(get<ButtonControl>(u"Bot_ricomincia"), &QPushButton::clicked, this,

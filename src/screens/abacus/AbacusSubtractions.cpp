@@ -89,6 +89,7 @@ constexpr std::array<WireButton, 4> kWireButtons = {{
 AbacusSubtractions::AbacusSubtractions(const FrameVariant& variant, const SubtractionDesign& design)
     : AbacusSum(variant, design.sum, DigitCommaPeriodFilter), design_(design)
 {
+    std::vector<QWidget*> wireButtons;
     for (std::size_t i = 0; i < kWireButtons.size(); ++i) {
         const WireButton& row = kWireButtons[i];
         auto* button = qobject_cast<ButtonControl*>(
@@ -97,14 +98,17 @@ AbacusSubtractions::AbacusSubtractions(const FrameVariant& variant, const Subtra
                    .caption = row.caption,
                    .font = arial(20.25),
                    .place = {design.buttonLefts[i], design.buttonTop, 975, 735},
-                   .handPointer = true}));
+                   .handPointer = true,
+                   .clickKeepsFocus = true}));
         connect(button, &QPushButton::clicked, this, [this, &row] {
             if (row.putsOn)
                 abacus().putOn(row.wire);
             else
                 abacus().takeOff(row.wire);
         });
+        wireButtons.push_back(button);
     }
+    orderTabs(wireButtons);
 }
 
 void AbacusSubtractions::NewQuestion()

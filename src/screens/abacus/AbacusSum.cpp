@@ -3,6 +3,7 @@
 #include "frame/Feedback.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
+#include "ui/Keyboard.h"
 
 AbacusSum::AbacusSum(const FrameVariant& variant, const AbacusSumDesign& design, int (*filter)(int))
     : ExerciseFrame(variant, design.width, design.height), design_(design)
@@ -28,7 +29,8 @@ AbacusSum::AbacusSum(const FrameVariant& variant, const AbacusSumDesign& design,
                .caption = "Cambio",
                .font = arial(14.25),
                .place = design.exchangeButton,
-               .picture = "cambio.png"});
+               .picture = "cambio.png",
+               .clickKeepsFocus = true});
         connect(exchangeButton(), &QPushButton::clicked, this, [this] { exchange(); });
     }
     build({.kind = ControlKind::Button,
@@ -36,7 +38,8 @@ AbacusSum::AbacusSum(const FrameVariant& variant, const AbacusSumDesign& design,
            .caption = "Ricomincia",
            .font = arial(14.25),
            .place = design.restartButton,
-           .picture = "ricomincia.png"});
+           .picture = "ricomincia.png",
+           .clickKeepsFocus = true});
     connect(get<ButtonControl>(u"Bot_ricomincia"), &QPushButton::clicked, this,
             &AbacusSum::restart);
     buildFrame(
@@ -107,6 +110,16 @@ void AbacusSum::restart()
     abacus_->clear();
     if (ButtonControl* button = exchangeButton())
         button->setEnabled(true);
+}
+
+void AbacusSum::orderTabs(const std::vector<QWidget*>& wireButtons)
+{
+    std::vector<QWidget*> order = {answerBox()};
+    if (ButtonControl* button = exchangeButton())
+        order.push_back(button);
+    order.insert(order.end(), wireButtons.begin(), wireButtons.end());
+    order.insert(order.end(), {get<QWidget>(u"Bot_ricomincia"), nextButton()});
+    chainTabOrder(order);
 }
 
 void AbacusSum::checkAnswer()

@@ -4,6 +4,7 @@
 #include "screens/abacus/AbacusDrawing.h"
 
 #include <memory>
+#include <vector>
 
 // Where the pieces of an addition or subtraction screen stand, in design twips.
 struct AbacusSumDesign {
@@ -40,6 +41,9 @@ protected:
     void showQuestion(const QString& caption, int expected);
     ButtonControl* exchangeButton() const;
     virtual void exchange() = 0;
+    // Tab goes down the abacus side, the answer box, "Cambio" and the wire buttons given, then
+    // down the other side, "Ricomincia" and "avanti".
+    void orderTabs(const std::vector<QWidget*>& wireButtons);
 
 private:
     void restart();

@@ -10,8 +10,12 @@
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Dragging.h"
+#include "ui/Keyboard.h"
 
 namespace {
+
+// The text of Label3 once the question is solved, the same on every column screen.
+constexpr const char* kSolvedKey = "0074";
 
 using enum ColumnOperation;
 
@@ -68,6 +72,13 @@ ColumnArithmetic::ColumnArithmetic(const FrameVariant& variant, const ColumnDesi
         dragging_->addTarget(tileAt_);
         dragging_->setDraggable(tileUp_, true);
     }
+    // The tiles stand between the boxes they go with.
+    std::vector<QWidget*> order(digits_.begin(), digits_.end());
+    order.insert(order.end(), boxes_.begin(), boxes_.end());
+    order.insert(order.end(), {tensBox_, unitsBox_});
+    if (tileUp_)
+        order.insert(order.end(), {tileUp_, tileAt_});
+    setReadingTabOrder(order);
 }
 
 void ColumnArithmetic::buildWorkArea()
@@ -365,7 +376,7 @@ void ColumnArithmetic::unitsTyped()
 {
     if (!typedAnswerGives(unitsBox_->text(), Question.UnitsAnswer, TypedIn::Digits)) {
         RejectAnswer();
-        unitsBox_->setFocus();
+        keepForCorrection(unitsBox_);
         return;
     }
     setEnabledKeepingFocusOff(unitsBox_, false);
@@ -384,13 +395,15 @@ void ColumnArithmetic::tensTyped()
 {
     if (!typedAnswerGives(tensBox_->text(), Question.TensAnswer, TypedIn::Digits)) {
         RejectAnswer();
-        tensBox_->setFocus();
+        keepForCorrection(tensBox_);
         return;
     }
     setEnabledKeepingFocusOff(tensBox_, false);
     setCaption(row_.back(), SpacedNumeral(10 * Question.TensAnswer + Question.UnitsAnswer));
     // The focus stays where it is: no step of a right answer moves it.
     AcceptAnswer();
+    // The last step's text would still ask for the tens: the child is told to go on.
+    showStep(kSolvedKey);
 }
 
 FormCol1::FormCol1(const FrameVariant& variant) : ColumnArithmetic(variant, kFormCol1) {}

@@ -2,6 +2,7 @@
 
 #include "frame/Numerals.h"
 #include "ui/Controls.h"
+#include "ui/Keyboard.h"
 #include "ui/Screen.h"
 
 QColor cellColour(CellColour colour)
@@ -19,6 +20,8 @@ QColor cellColour(CellColour colour)
 
 HundredGrid::HundredGrid(Screen& screen, const Design& design, std::function<void(int)> onClick)
 {
+    // A table the child clicks is reached by Tab as one, the arrows moving from cell to cell.
+    auto* keys = onClick ? new FocusGroup(&screen, 10) : nullptr;
     const bool large = design.size == CellSize::Large;
     const double side = large ? 700 : 615;
     const double pitch = large ? 720 : 600;
@@ -34,10 +37,11 @@ HundredGrid::HundredGrid(Screen& screen, const Design& design, std::function<voi
                           .place = place,
                           .handPointer = design.handPointer && k == 0}));
         button->setBackColour(cellColour(CellColour::Normal));
-        // The table is worked with the mouse. A cell taking the focus would pass it on to its
-        // neighbour when disabled after a right answer, and the focus mark would make that
-        // neighbour look like a cell of another colour.
+        // A found cell is disabled but still part of the table: it keeps its colour.
+        button->setKeepsLookWhenDisabled(true);
         button->setFocusPolicy(Qt::NoFocus);
+        if (keys)
+            keys->add(button);
         if (onClick)
             QObject::connect(button, &QPushButton::clicked, &screen, [onClick, k] { onClick(k); });
         cells_[static_cast<std::size_t>(k)] = button;
@@ -81,8 +85,9 @@ bool HundredGrid::isLabelled(int k) const
 
 void HundredGrid::setCellEnabled(int k, bool enabled)
 {
+    // A cell found keeps no focus: passed on, a second Space would press its neighbour.
     if (ButtonControl* button = cell(k))
-        button->setEnabled(enabled);
+        setEnabledKeepingFocusOff(button, enabled);
 }
 
 void HundredGrid::label(TableLevel level)

@@ -126,6 +126,7 @@ void NumberLine::NewQuestion()
     box->clear();
     for (int k = 0; k < kTickCount; ++k) {
         ticks_[static_cast<std::size_t>(k)]->setColour(kBlack);
+        ticks_[static_cast<std::size_t>(k)]->setStandsOut(false);
         labels_[static_cast<std::size_t>(k)]->hide();
     }
     const NumberLineStart line = drawNumberLine(design_.kind, appState().MaxNumber);
@@ -144,7 +145,9 @@ void NumberLine::ColoraLinea()
     for (int k = 0; k < kTickCount; ++k)
         red[static_cast<std::size_t>(k)] = isRed(k);
     AskedTick = static_cast<std::int16_t>(drawAskedTick(red));
+    // The same red as the labelled ticks, drawn so that it cannot be missed.
     ticks_[static_cast<std::size_t>(AskedTick)]->setColour(kRed);
+    ticks_[static_cast<std::size_t>(AskedTick)]->setStandsOut(true);
     clearAnswerBox();
 }
 
@@ -180,6 +183,7 @@ void NumberLine::checkAnswer()
         return;
     }
     showLabel(AskedTick);
+    ticks_[static_cast<std::size_t>(AskedTick)]->setStandsOut(false);
     // Only the fifth right answer of a line lets the child go on.
     if (++TicksFound >= kTicksPerLine) {
         AcceptAnswer();

@@ -68,6 +68,16 @@ FormOrd::FormOrd(const FrameVariant& variant)
                .align = Align::Middle,
                .opaque = true});
     }
+    // The order asked, on the screen itself: a full-screen window shows no title.
+    build({.kind = ControlKind::Label,
+           .name = "EtOrdine",
+           .caption = "Metti i numeri in ordine dal minore al maggiore",
+           .font = arial(12),
+           .place = {6840, 2400, 2295, 960},
+           .align = Align::Middle,
+           .opaque = true,
+           .border = true,
+           .spoken = SpokenRole::Instruction});
     build({.kind = ControlKind::Button,
            .name = "BottoneRicomincia",
            .caption = "Ricomincia",
@@ -201,14 +211,10 @@ void FormOrd::chooseHowMany(int index)
 
 void FormOrd::setOrder(bool ascending)
 {
-    setWindowTitle(GetText(ascending ? QStringLiteral("0031") : QStringLiteral("0032")));
+    const QString order = GetText(ascending ? QStringLiteral("0031") : QStringLiteral("0032"));
+    setWindowTitle(order);
     AscendingOrder = ascending;
-    speakInstruction(windowTitle());
-}
-
-QStringList FormOrd::instructionTexts() const
-{
-    return {windowTitle()};
+    showInstruction(control(u"EtOrdine"), order);
 }
 
 QString FormOrd::questionText() const

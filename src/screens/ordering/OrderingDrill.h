@@ -23,10 +23,6 @@ public:
     void NewQuestion() override;
     QString questionText() const override;
 
-protected:
-    // The order asked for stands in the title.
-    QStringList instructionTexts() const override;
-
 private:
     void pickNumber(int index);
     void checkOrder();

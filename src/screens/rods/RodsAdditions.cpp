@@ -16,7 +16,6 @@ struct AdditionDesign {
     double width, height;
     ExchangeRule rule;
     bool keepsNumbersInAppState; // sum in Whole, left in SecondPart, right in FirstPart
-    bool borders;                // a thin border round each rod and unit
     TwipsRect upperArea, lowerArea;
     double rodLeft, unitLeft;            // the first of the two columns of each
     double lowerRodsBelowTop;            // the lower area's first row of rods under its top
@@ -42,19 +41,19 @@ constexpr HintRow kGraf2CarryHints[] = {
 constexpr HintRow kGraf1PlainHints[] = {{LeftDrawn, "0018"}, {RightDrawn, "0019"}, {SumTyped, "0025"}};
 constexpr HintRow kGraf2PlainHints[] = {{LeftDrawn, "0038"}, {RightDrawn, "0039"}, {SumTyped, "0040"}};
 
-// size; draws; numbers in AppState; borders; upper and lower area; the first rod and unit
+// size; draws; numbers in AppState; upper and lower area; the first rod and unit
 // columns; the lower rods under the area's top; the add buttons' tops; hints with and without
 // an exchange; Enter in an empty box; score panel; avanti
 
-const AdditionDesign kGraf1 = {11160, 7215, ExchangeRule::Never, false, true,
+const AdditionDesign kGraf1 = {11160, 7215, ExchangeRule::Never, false,
                                {240, 1920, 6000, 2040}, {240, 4800, 6000, 2160}, 360, 5400, 240,
                                {2280, 3120, 5160, 6000}, {}, kGraf1PlainHints,
                                ExerciseFrame::EmptyAnswer::Ignored, {8640, 240, 2295, 2175}, {9000, 5880, 1935, 975}};
-const AdditionDesign kGraf = {11160, 8055, ExchangeRule::Always, true, true,
+const AdditionDesign kGraf = {11160, 8055, ExchangeRule::Always, true,
                               {120, 2160, 6000, 2040}, {120, 4680, 6000, 2040}, 240, 5280, 120,
                               {2400, 3240, 5040, 5880}, kGrafCarryHints, {},
                               ExerciseFrame::EmptyAnswer::Judged, {8040, 120, 2295, 2175}, {9000, 6720, 1935, 975}};
-const AdditionDesign kGraf2 = {11160, 8055, ExchangeRule::Either, true, false,
+const AdditionDesign kGraf2 = {11160, 8055, ExchangeRule::Either, true,
                                {120, 2160, 6000, 2040}, {120, 4680, 6000, 2040}, 240, 5280, 120,
                                {2400, 3240, 5040, 5880}, kGraf2CarryHints, kGraf2PlainHints,
                                ExerciseFrame::EmptyAnswer::Judged, {8160, 240, 2295, 2175}, {9000, 6720, 1935, 975}};
@@ -85,8 +84,7 @@ RodsLayout areaLayout(const AdditionDesign& design, int area)
             .unitColumnStep = 360,
             .unitTop = box.top + kFirstRowBelowTop,
             .unitColumns = 2,
-            .rowStep = kRowStep,
-            .border = design.borders};
+            .rowStep = kRowStep};
 }
 
 bool hasExchange(const AdditionDesign& design)
@@ -113,6 +111,7 @@ RodsAdditions::RodsAdditions(const FrameVariant& variant, const AdditionDesign& 
                                                 .font = arial(9.75),
                                                 .place = {6360, design.addButtonTops[i], 1300, 600},
                                                 .handPointer = true,
+                                                .clickKeepsFocus = true,
                                                 .colour = rod ? kTensColour : kUnitsColour}));
         RodsDrawing& drawing = i < 2 ? upper_ : lower_;
         std::int16_t& count =
@@ -125,7 +124,7 @@ RodsAdditions::RodsAdditions(const FrameVariant& variant, const AdditionDesign& 
                .name = "DecinaCambio",
                .place = kCarriedRod,
                .hidden = true,
-               .border = design.borders,
+               .border = true,
                .colour = kTensColour});
         get<ShapeControl>(u"DecinaCambio")->setDivisions(10);
         build({.kind = ControlKind::Button,
@@ -134,6 +133,7 @@ RodsAdditions::RodsAdditions(const FrameVariant& variant, const AdditionDesign& 
                .font = arial(9.75),
                .place = {6360, 7200, 1300, 600},
                .handPointer = true,
+               .clickKeepsFocus = true,
                .colour = kUnitsColour});
         connect(get<ButtonControl>(u"Cambio"), &QPushButton::clicked, this,
                 &RodsAdditions::exchange);
@@ -144,13 +144,15 @@ RodsAdditions::RodsAdditions(const FrameVariant& variant, const AdditionDesign& 
          .caption = "Ricomincia",
          .font = arial(14.25),
          .place = {9000, 3240, 1905, 1110},
-         .handPointer = true},
+         .handPointer = true,
+         .clickKeepsFocus = true},
         {.kind = ControlKind::Button,
          .name = "Command3D1",
          .caption = "Aiuto",
          .font = arial(14.25),
          .place = {9000, 4680, 1875, 960},
-         .handPointer = true},
+         .handPointer = true,
+         .clickKeepsFocus = true},
     };
     buildAll(buttons);
     connect(get<ButtonControl>(u"BottoneRicomincia"), &QPushButton::clicked, this,

@@ -35,6 +35,7 @@ void showFirst(const std::vector<ShapeControl*>& shapes, int count)
 
 RodsDrawing::RodsDrawing(Screen& screen, const RodsLayout& layout)
 {
+    // A thin dark outline keeps red rods and blue units apart from any background colour.
     auto shape = [&screen, &layout](const char* name, int index, const TwipsRect& place,
                                     int colour) {
         return qobject_cast<ShapeControl*>(screen.build({.kind = ControlKind::Rectangle,
@@ -43,7 +44,7 @@ RodsDrawing::RodsDrawing(Screen& screen, const RodsLayout& layout)
                                                          .place = place,
                                                          .hidden = true,
                                                          .handPointer = layout.handPointer,
-                                                         .border = layout.border,
+                                                         .border = true,
                                                          .colour = colour}));
     };
     for (int k = 0; layout.rodName && k < layout.rods; ++k) {

@@ -25,7 +25,6 @@ struct RodsLayout {
     double unitLeft = 0, unitColumnStep = 0, unitTop = 0;
     int unitColumns = 1;
     double rowStep = 0;
-    bool border = false;
     bool handPointer = false; // a rod or unit that the child clicks away
 };
 

@@ -42,11 +42,11 @@ constexpr RodsLayout drawingAt(double rodLeft, double unitLeft, double firstRow)
             .rodTop = firstRow,
             .unitLeft = unitLeft,
             .unitTop = firstRow,
-            .rowStep = 630,
-            .border = true};
+            .rowStep = 630};
 }
 
-constexpr ControlDesign button(const char* name, const char* caption, double top, int colour)
+constexpr ControlDesign button(const char* name, const char* caption, double top, int colour,
+                               bool buildsPicture = true)
 {
     return {.kind = ControlKind::Button,
             .name = name,
@@ -54,6 +54,7 @@ constexpr ControlDesign button(const char* name, const char* caption, double top
             .font = arial(14.25),
             .place = {6510, top, 1905, 750},
             .handPointer = true,
+            .clickKeepsFocus = buildsPicture,
             .colour = colour};
 }
 
@@ -67,7 +68,7 @@ constexpr ControlDesign kBuildControls[] = {
     button("BottoneUnita", "Unità", 2475, kUnitsColour),
     button("BottoneDecine", "Decine", 3315, kTensColour),
     button("BottoneRicomincia", "Ricomincia", 4200, -1),
-    button("BottoneConferma", "Conferma", 5040, -1),
+    button("BottoneConferma", "Conferma", 5040, -1, false),
 };
 
 // The instruction above the answer box of a drawing to read.

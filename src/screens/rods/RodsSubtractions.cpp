@@ -5,6 +5,7 @@
 #include "frame/TypingFilters.h"
 #include "screens/rods/RodsOperation.h"
 #include "ui/Controls.h"
+#include "ui/Keyboard.h"
 
 // A row per screen. Rods stand five to a column, units two to a row, rows 360 apart.
 struct SubtractionDesign {
@@ -109,6 +110,7 @@ RodsSubtractions::RodsSubtractions(const FrameVariant& variant, const Subtractio
                              .font = arial(9.75),
                              .place = {design.buttonLeft, top, width, height},
                              .handPointer = true,
+                             .clickKeepsFocus = true,
                              .colour = colour};
     };
     connect(buildButton(*this, smallButton("BotDecine1", "Decine", 2520, 1300, 600, kTensColour)),
@@ -123,18 +125,31 @@ RodsSubtractions::RodsSubtractions(const FrameVariant& variant, const Subtractio
                                 .caption = "Ricomincia",
                                 .font = arial(14.25),
                                 .place = design.restartButton,
-                                .handPointer = true}),
+                                .handPointer = true,
+                                .clickKeepsFocus = true}),
             &QPushButton::clicked, this, &RodsSubtractions::restart);
     std::vector<ShapeControl*> shapes = drawing_.rods();
     shapes.insert(shapes.end(), drawing_.units().begin(), drawing_.units().end());
     if (strip_)
         shapes.insert(shapes.end(), strip_->units().begin(), strip_->units().end());
+    // The keyboard reaches the drawing as one: the arrows choose a rod or a unit, Space takes it.
+    auto* drawing = new FocusGroup(
+        this, 1, [this](QWidget* shape) { takeAway(static_cast<ShapeControl*>(shape)); });
     for (ShapeControl* shape : shapes) {
         connect(shape, &ShapeControl::pressed, this, [this, shape](Qt::MouseButton button) {
             if (button == Qt::LeftButton)
                 takeAway(shape);
         });
+        drawing->add(shape);
     }
+    // The operation and its answer come first, then the drawing, then the buttons beside it.
+    std::vector<QWidget*> order = {get<QWidget>(u"Risultato")};
+    order.insert(order.end(), shapes.begin(), shapes.end());
+    for (const char16_t* name : {u"BotDecine1", u"BotUnita1", u"Cambio", u"BottoneRicomincia"}) {
+        if (auto* button = get<QWidget>(name))
+            order.push_back(button);
+    }
+    chainTabOrder(order);
     buildFrame(
         {.scorePanel = design.scorePanel, .nextButton = design.nextButton, .nextHidden = true});
     useAnswerBox(
