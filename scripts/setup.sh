@@ -5,6 +5,10 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
+  # reading aloud: Qt's speech module (its CMake package wants Qt Quick's on Debian 12), its
+  # speech-dispatcher engine, and the service with espeak-ng's voices
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   fonts-liberation2 fonts-comic-neue
   xvfb xauth
   clang libclang-rt-14-dev # the fuzz targets

@@ -68,10 +68,15 @@ echo "${#expected[@]} files in place"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 for package in fonts-liberation2 fonts-comic-neue qt6-qpa-plugins qt6-translations-l10n \
-  libqt6widgets6 libqt6multimedia6; do
+  libqt6widgets6 libqt6multimedia6 libqt6texttospeech6 qt6-speech-speechd-plugin; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 echo "Depends: $depends"
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+for package in speech-dispatcher speech-dispatcher-espeak-ng espeak-ng; do
+  [[ ", $recommends," == *", $package"[\ ,]* ]] || fail "Recommends lacks $package: $recommends"
+done
+echo "Recommends: $recommends"
 
 echo "== lintian"
 status=0

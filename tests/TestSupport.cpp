@@ -3,6 +3,7 @@
 #include "frame/AppState.h"
 #include "frame/ExerciseFrame.h"
 #include "frame/Feedback.h"
+#include "frame/ReadAloud.h"
 #include "lang/ProgramFolder.h"
 #include "ui/Twips.h"
 
@@ -58,6 +59,39 @@ std::optional<QString> RecordingDialogs::input(const QString& title, const QStri
     return answer;
 }
 
+void RecordingSpeaker::say(const QString& text, const QLocale& language)
+{
+    ++requests_;
+    QStringList shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Screen*>(widget) && widget->isVisible())
+            shown << widget->objectName();
+    }
+    said.push_back({text, language.language(), shown});
+    events << text;
+}
+
+void RecordingSpeaker::stop()
+{
+    ++requests_;
+    events << QStringLiteral("stop");
+}
+
+Speaker::Voice RecordingSpeaker::voiceFor(const QLocale& language)
+{
+    ++requests_;
+    if (!service)
+        return Voice::NoService;
+    return withoutVoice.contains(language.language()) ? Voice::Missing : Voice::Available;
+}
+
+void RecordingSpeaker::clear()
+{
+    said.clear();
+    events.clear();
+    requests_ = 0;
+}
+
 namespace {
 
 // The offscreen platform warns on every window shown; the warning says nothing about us.
@@ -81,12 +115,16 @@ TestEnvironment::TestEnvironment()
     setLargeText(false);
     auto dialogs = std::make_unique<RecordingDialogs>();
     auto sound = std::make_unique<RecordingSound>();
+    auto speech = std::make_unique<RecordingSpeaker>();
     auto random = std::make_unique<ScriptedRandom>();
     dialogs_ = dialogs.get();
     sound_ = sound.get();
+    speech_ = speech.get();
     random_ = random.get();
-    savedDialogs_ = setDialogs(std::move(dialogs));
+    // The boxes' texts are read aloud as the program's are.
+    savedDialogs_ = setDialogs(spokenBoxes(std::move(dialogs)));
     savedSound_ = setSoundPlayer(std::move(sound));
+    savedSpeaker_ = setSpeaker(std::move(speech));
     savedRandom_ = setRandomSource(std::move(random));
     setProgramFolder(dir_.path());
     // A 1024 x 768 display, whatever the platform reports.
@@ -108,6 +146,7 @@ TestEnvironment::~TestEnvironment()
     setProgramFolderWritable(std::nullopt);
     setDialogs(std::move(savedDialogs_));
     setSoundPlayer(std::move(savedSound_));
+    setSpeaker(std::move(savedSpeaker_));
     setRandomSource(std::move(savedRandom_));
 }
 

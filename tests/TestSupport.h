@@ -2,10 +2,12 @@
 
 #include "frame/Random.h"
 #include "frame/Sound.h"
+#include "frame/Speech.h"
 #include "screens/PartDraws.h"
 #include "ui/Dialogs.h"
 
 #include <QList>
+#include <QLocale>
 #include <QMetaType>
 #include <QPoint>
 #include <QString>
@@ -45,6 +47,35 @@ public:
     QStringList played;
 };
 
+// Records what would be said, in which language and when (the screens shown at that moment),
+// and every stop; every language but those taken away has a voice.
+class RecordingSpeaker final : public Speaker {
+public:
+    struct Said {
+        QString text;
+        QLocale::Language language;
+        QStringList shownScreens;
+    };
+
+    void say(const QString& text, const QLocale& language) override;
+    void stop() override;
+    Voice voiceFor(const QLocale& language) override;
+
+    // The texts said, in order; "stop" for each stop.
+    QStringList log() const { return events; }
+    // Every request of any kind, voices asked for included.
+    int requests() const { return requests_; }
+    void clear();
+
+    std::vector<Said> said;
+    QStringList events;
+    QList<QLocale::Language> withoutVoice;
+    bool service = true;
+
+private:
+    int requests_ = 0;
+};
+
 // Installs the recorders, a scripted random source and a temporary program folder for the
 // life of a test; everything is restored afterwards. AppState is reset on entry.
 class TestEnvironment {
@@ -56,6 +87,7 @@ public:
 
     RecordingDialogs& dialogs() { return *dialogs_; }
     RecordingSound& sound() { return *sound_; }
+    RecordingSpeaker& speech() { return *speech_; }
     ScriptedRandom& random() { return *random_; }
     QString folder() const { return dir_.path(); }
     // How often the program was asked to end.
@@ -77,9 +109,11 @@ private:
     std::function<void()> savedQuit_;
     RecordingDialogs* dialogs_;
     RecordingSound* sound_;
+    RecordingSpeaker* speech_;
     ScriptedRandom* random_;
     std::unique_ptr<Dialogs> savedDialogs_;
     std::unique_ptr<SoundPlayer> savedSound_;
+    std::unique_ptr<Speaker> savedSpeaker_;
     std::unique_ptr<RandomSource> savedRandom_;
 };
 

@@ -4,8 +4,8 @@
 
 #include "TestSupport.h"
 
-#include "app/QtTranslations.h"
 #include "lang/IniFile.h"
+#include "lang/LanguageLocale.h"
 #include "words/NumberToWords.h"
 
 #include <QFile>

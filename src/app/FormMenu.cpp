@@ -6,6 +6,8 @@
 #include "frame/AppState.h"
 #include "frame/Feedback.h"
 #include "frame/LeadingNumber.h"
+#include "frame/ReadAloud.h"
+#include "frame/Speech.h"
 #include "lang/Catalogue.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
@@ -105,6 +107,11 @@ FormMenu::FormMenu() : Screen(QStringLiteral("FormMenu"), 8940, 6195)
     addMenuItem(menu, QStringLiteral("mnuLanguage"), 0, QStringLiteral("mnuLanguage 0"));
     languages_ = new LanguageMenu(this, menu);
     connect(languages_, &LanguageMenu::languageChanged, this, &followCurrentLanguage);
+    connect(languages_, &LanguageMenu::languageChanged, this, &FormMenu::showReadAloudState);
+    connect(this, &FormMenu::choiceChanged, this, [this] {
+        followReadAloudChoice();
+        showReadAloudState();
+    });
 
     connect(get<QPushButton>(u"Command2"), &QPushButton::clicked, this,
             [this] { replaceScreen(this, QStringLiteral("FormMenuGrafici")); });
@@ -141,6 +148,17 @@ void FormMenu::load()
         auto* box = get<QCheckBox>(QString::fromLatin1(choice.box));
         setBackColour(box, background());
         box->setChecked(appState().*choice.field);
+    }
+    showReadAloudState();
+}
+
+void FormMenu::showReadAloudState()
+{
+    ::setToolTip(control(u"Check3"), readAloudProblem());
+    // Only a choice that is on asks the speech service anything; its answer comes later.
+    if (appState().ReadAloud && !watchingVoices_) {
+        connect(&speaker(), &Speaker::voicesChanged, this, &FormMenu::showReadAloudState);
+        watchingVoices_ = true;
     }
 }
 

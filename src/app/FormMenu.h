@@ -42,8 +42,11 @@ protected:
 
 private:
     void choose(const MenuChoice& choice, bool on);
+    // The read-aloud box says in its tooltip why nothing can be heard, when nothing can.
+    void showReadAloudState();
 
     LanguageMenu* languages_;
+    bool watchingVoices_ = false;
 };
 
 // Resets both counters: every menu does it as it becomes active.

@@ -1,24 +1,13 @@
 #include "app/QtTranslations.h"
 
-#include "frame/AppState.h"
 #include "lang/Catalogue.h"
+#include "lang/LanguageLocale.h"
 #include "ui/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
-
-QLocale localeOfLanguage(const QString& name)
-{
-    const QString wanted = name.trimmed();
-    for (int code = QLocale::AnyLanguage + 1; code <= QLocale::LastLanguage; ++code) {
-        const auto language = static_cast<QLocale::Language>(code);
-        if (QLocale::languageToString(language).compare(wanted, Qt::CaseInsensitive) == 0)
-            return QLocale(language);
-    }
-    return QLocale::c();
-}
 
 namespace {
 
@@ -29,9 +18,7 @@ void installQtTranslator()
         QCoreApplication::removeTranslator(installed.get());
         installed.reset();
     }
-    QLocale locale = localeOfLanguage(GetText(QStringLiteral("0000")));
-    if (locale.language() == QLocale::C)
-        locale = localeOfLanguage(languageState().CurrentLanguage);
+    const QLocale locale = currentLanguageLocale();
     if (locale.language() == QLocale::C)
         return;
     auto translator = std::make_unique<QTranslator>();

@@ -8,6 +8,7 @@
 #include "frame/AppState.h"
 #include "frame/Feedback.h"
 #include "frame/Random.h"
+#include "frame/ReadAloud.h"
 #include "lang/Catalogue.h"
 #include "lang/IniFile.h"
 #include "ui/Dialogs.h"
@@ -106,6 +107,7 @@ void setUpApplication()
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     startReadingFontList();
+    setDialogs(spokenBoxes(setDialogs(nullptr)));
     registerAllScreens();
 }
 

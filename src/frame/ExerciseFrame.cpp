@@ -4,6 +4,7 @@
 #include "frame/Feedback.h"
 #include "frame/Numerals.h"
 #include "frame/Random.h"
+#include "frame/ReadAloud.h"
 #include "frame/ScreenSwitch.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QThread>
 #include <QWindow>
 #include <algorithm>
@@ -147,6 +149,10 @@ ExerciseFrame::ExerciseFrame(const FrameVariant& variant, double designWidth, do
     : Screen(QString::fromLatin1(variant.screen), designWidth, designHeight, border),
       variant_(variant)
 {
+    // The same key on every screen, and one that types nothing in any answer box: the first
+    // function key, the one a teacher shows as "help".
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &ExerciseFrame::speakQuestion);
 }
 
 void ExerciseFrame::buildFrame(const Places& places, const std::function<void()>& ownMenus,
@@ -274,7 +280,13 @@ void ExerciseFrame::buildMaxNumberChooser(const TwipsRect& place)
 
 void ExerciseFrame::showMaxNumberChooser()
 {
-    showOverScreen(get<QWidget>(u"CorniceNumeroMassimo"));
+    showChooserFrame(get<QWidget>(u"CorniceNumeroMassimo"));
+}
+
+void ExerciseFrame::showChooserFrame(QWidget* frame)
+{
+    showOverScreen(frame);
+    speakInstruction(caption(frame));
 }
 
 void ExerciseFrame::chooseCurrentMaxNumber()
@@ -324,6 +336,71 @@ void ExerciseFrame::activate()
     // Space would answer for the child.
     if (!answerBox_ || focusWidget() != answerBox_)
         canvas()->setFocus();
+    if (!up_) {
+        up_ = true;
+        // The choice cannot change while an exercise is open: only the main menu has it.
+        if (appState().ReadAloud) {
+            listenToSpokenControls();
+            speakInstruction(instructionTexts().join(u'\n'));
+        }
+    }
+}
+
+void ExerciseFrame::listenToSpokenControls()
+{
+    for (QObject* control : controls()) {
+        auto* widget = qobject_cast<QWidget*>(control);
+        const SpokenRole role = spokenRole(control);
+        if (!widget || role == SpokenRole::None)
+            continue;
+        if (role == SpokenRole::Question)
+            speakOnClick(widget, [this] { return questionText(); });
+        else
+            speakOnClick(widget, [widget] { return caption(widget); });
+    }
+}
+
+QStringList ExerciseFrame::instructionTexts() const
+{
+    QStringList texts;
+    for (QObject* control : controls()) {
+        const auto* widget = qobject_cast<QWidget*>(control);
+        if (widget && widget->isVisibleTo(this) && spokenRole(control) == SpokenRole::Instruction)
+            texts << caption(control);
+    }
+    return texts;
+}
+
+QString ExerciseFrame::questionText() const
+{
+    QStringList parts;
+    for (QObject* control : controls()) {
+        const auto* widget = qobject_cast<QWidget*>(control);
+        const SpokenRole role = spokenRole(control);
+        if (!widget || !widget->isVisibleTo(this) ||
+            (role != SpokenRole::Question && role != SpokenRole::Number))
+            continue;
+        if (const QString part = caption(control).trimmed(); !part.isEmpty())
+            parts << part;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+void ExerciseFrame::speakQuestion()
+{
+    speakText(questionText());
+}
+
+void ExerciseFrame::showInstruction(QObject* control, const QString& text)
+{
+    setCaption(control, text);
+    speakInstruction(text);
+}
+
+void ExerciseFrame::speakInstruction(const QString& text)
+{
+    if (up_)
+        speakText(text);
 }
 
 void ExerciseFrame::applyCommonCaptions()
@@ -485,6 +562,7 @@ void ExerciseFrame::LeaveScreen()
 {
     if (!dialogs().askYesNo(BoxTitle(), appState().commonText(CommonText::ExitQuestion)))
         return;
+    stopSpeaking();
     switchScreen(this, QString::fromLatin1(variant_.exitTo));
 }
 

@@ -52,6 +52,12 @@ public:
     // Both counter labels show a plain "0".
     void showZeroCounts();
 
+    // Reading aloud (the main menu's choice): the screen's instructions are said as they appear
+    // and again on a click; its question never by itself, only on a click or on F1.
+    void speakQuestion();
+    // What F1 says: the question and number controls shown (SpokenRole), in their order.
+    virtual QString questionText() const;
+
     ButtonControl* nextButton() const;
     // An exchange animation is running (see Animation).
     bool isAnimating() const { return animating_; }
@@ -95,6 +101,16 @@ protected:
     // A digit or a letter typed while no text box has the focus goes into the open answer box.
     void keyPressEvent(QKeyEvent* event) override;
 
+    // A new instruction in a control: shown, and said once the screen is up.
+    void showInstruction(QObject* control, const QString& text);
+    // Says an instruction shown some other way (a title, a chooser); nothing before the screen
+    // is up, when the instructions shown then are said together.
+    void speakInstruction(const QString& text);
+    // What the screen says as it comes up: the instruction controls shown (SpokenRole).
+    virtual QStringList instructionTexts() const;
+    // Shows a chooser over the screen and says its caption.
+    void showChooserFrame(QWidget* frame);
+
     // The screen's own activation steps, after the frame's and before the first question.
     virtual void prepareActivation() {}
     // Undoes what a right answer showed; "avanti" runs it before the next question.
@@ -126,6 +142,8 @@ protected:
 
 private:
     void focusAnswerBox();
+    // A click on a control with a spoken role says what the role says.
+    void listenToSpokenControls();
     void buildScorePanel(const TwipsRect& place);
     void buildMaxNumberChooser(const TwipsRect& place);
     void showMaxNumberChooser();
@@ -135,6 +153,7 @@ private:
     QPointer<TextBoxControl> answerBox_;
     bool focusNextOnRight_ = true;
     bool animating_ = false;
+    bool up_ = false; // activated: instructions are said as they appear
 };
 
 // A short pause between the steps of an animation; events are handled before and after.

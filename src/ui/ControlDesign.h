@@ -19,6 +19,11 @@ enum class ControlKind {
 // not grow, in its middle.
 enum class Align { Left, Centre, Right, Middle };
 
+// What a control is to a child who has its texts read aloud: an instruction (spoken as it
+// appears, again on a click), the question or part of it (a click speaks the whole question),
+// or one number (a click speaks that number). Nothing is spoken unless the choice is on.
+enum class SpokenRole { None, Instruction, Question, Number };
+
 struct FontDesign {
     const char* family = "Arial";
     double points = 12;
@@ -57,4 +62,5 @@ struct ControlDesign {
     // RGB of a label's or a text box's background, a button's flat colour or a shape's fill;
     // -1 keeps the kind's own.
     int colour = -1;
+    SpokenRole spoken = SpokenRole::None;
 };

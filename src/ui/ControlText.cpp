@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kTag = "tag";
 constexpr const char* kIndex = "controlIndex";
+constexpr const char* kSpokenRole = "spokenRole";
 
 // The toolkit reads "&x" in these captions as an Alt+x shortcut and hides the "&"; "&&" shows
 // one "&" and makes none. A caption is shown as it stands, so every "&" is doubled.
@@ -102,6 +103,18 @@ int controlIndex(const QObject* control)
 void setControlIndex(QObject* control, int index)
 {
     control->setProperty(kIndex, index < 0 ? QVariant() : QVariant(index));
+}
+
+SpokenRole spokenRole(const QObject* control)
+{
+    const QVariant role = control->property(kSpokenRole);
+    return role.isValid() ? static_cast<SpokenRole>(role.toInt()) : SpokenRole::None;
+}
+
+void setSpokenRole(QObject* control, SpokenRole role)
+{
+    control->setProperty(kSpokenRole,
+                         role == SpokenRole::None ? QVariant() : QVariant(static_cast<int>(role)));
 }
 
 QString controlKeyBase(const QObject* control)

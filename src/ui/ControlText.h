@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ControlDesign.h"
+
 #include <QString>
 
 class QObject;
@@ -16,5 +18,8 @@ void setTag(QObject* control, const QString& text);
 // The index of an element of a control array; -1 for a control outside any array.
 int controlIndex(const QObject* control);
 void setControlIndex(QObject* control, int index);
+// What the control is to a child who hears the texts (ControlDesign::spoken).
+SpokenRole spokenRole(const QObject* control);
+void setSpokenRole(QObject* control, SpokenRole role);
 // "Name" or "Name(3)".
 QString controlKeyBase(const QObject* control);

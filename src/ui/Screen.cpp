@@ -200,6 +200,7 @@ QWidget* Screen::build(const ControlDesign& row)
     widget->setEnabled(!row.disabled);
     widget->setVisible(!row.hidden);
     registerControl(widget, QString::fromLatin1(row.name), row.index);
+    setSpokenRole(widget, row.spoken);
     return widget;
 }
 

@@ -102,7 +102,8 @@ AbacusNumbers::AbacusNumbers(const FrameVariant& variant, const AbacusNumbersDes
                .name = "EtichettaNumero",
                .caption = "Forma il numero",
                .font = {"MS Sans Serif", 18, true},
-               .place = {240, 240, 6135, 615}});
+               .place = {240, 240, 6135, 615},
+               .spoken = SpokenRole::Question});
     abacus_ = std::make_unique<AbacusDrawing>(*this, design.abacus);
     if (design.task == AbacusTask::Build)
         buildWireControls();
@@ -112,7 +113,8 @@ AbacusNumbers::AbacusNumbers(const FrameVariant& variant, const AbacusNumbersDes
            .name = "Label3",
            .caption = design.instruction,
            .font = arial(12),
-           .place = design.instructionPlace});
+           .place = design.instructionPlace,
+           .spoken = SpokenRole::Instruction});
 
     const auto ownMenus = [this] {
         QMenu* numbers = addMenu(QStringLiteral("MenuNumero"), QStringLiteral("Numeri        "));

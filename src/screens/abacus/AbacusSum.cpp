@@ -13,7 +13,8 @@ AbacusSum::AbacusSum(const FrameVariant& variant, const AbacusSumDesign& design,
                                            .name = "EtichettaNumero",
                                            .caption = "99 + 99 =",
                                            .font = arial(36),
-                                           .place = {design.labelLeft, design.labelTop, 0, 0}}));
+                                           .place = {design.labelLeft, design.labelTop, 0, 0},
+                                           .spoken = SpokenRole::Question}));
     label->setAutoSize(true);
     build({.kind = ControlKind::TextBox,
            .name = "Text1",

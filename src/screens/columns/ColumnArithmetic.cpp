@@ -90,7 +90,8 @@ void ColumnArithmetic::buildWorkArea()
            .place = {d.label3Left, d.label3Top, 5055, 855},
            .align = Align::Middle,
            .border = true,
-           .colour = 0xFFFFFF});
+           .colour = 0xFFFFFF,
+           .spoken = SpokenRole::Instruction});
 
     static constexpr const char* rowNames[] = {"Lda1", "Lu1",    "Label6", "Lda2",
                                                "Lu2",  "Label7", "Lris"};
@@ -101,7 +102,8 @@ void ColumnArithmetic::buildWorkArea()
                                                          .name = rowNames[i],
                                                          .caption = caption,
                                                          .font = arial(48),
-                                                         .place = {d.rowLeft, d.rowTop, 0, 0}}));
+                                                         .place = {d.rowLeft, d.rowTop, 0, 0},
+                                                         .spoken = SpokenRole::Question}));
         label->setAutoSize(true);
         row_[i] = label;
     }
@@ -352,7 +354,17 @@ void ColumnArithmetic::openTens(const char* key)
 void ColumnArithmetic::showStep(const char* key)
 {
     if (key)
-        setCaption(get<QObject>(u"Label3"), GetText(QString::fromLatin1(key)));
+        showInstruction(get<QObject>(u"Label3"), GetText(QString::fromLatin1(key)));
+}
+
+QString ColumnArithmetic::questionText() const
+{
+    // The row shows each digit in a label of its own, " 4" " 7": read as the number 47.
+    auto number = [](const LabelControl* tens, const LabelControl* units) {
+        return tens->text().trimmed() + units->text().trimmed();
+    };
+    return number(row_[0], row_[1]) + row_[2]->text() + number(row_[3], row_[4]) + row_[5]->text() +
+           row_[6]->text();
 }
 
 bool ColumnArithmetic::emptyBoxReadsAsZero(int answer, int row1Digit) const

@@ -24,6 +24,7 @@ public:
     // After row 2 of a subtraction with exchanges: the exchange, or straight on to the units.
     void ControllaSeCambio();
     void TogliUnita();
+    QString questionText() const override;
 
 protected:
     ColumnArithmetic(const FrameVariant& variant, const ColumnDesign& design);

@@ -42,12 +42,14 @@ const ControlDesign kTrovaControls[] = {
      .name = "Label3",
      .caption = "clicca sul numero",
      .font = arial(13.5),
-     .place = {6300, 3255, 2520, 315}},
+     .place = {6300, 3255, 2520, 315},
+     .spoken = SpokenRole::Instruction},
     {.kind = ControlKind::Label,
      .name = "EtichettaNumero",
      .caption = "Forma il numero",
      .font = arial(24),
-     .place = {6825, 3780, 1155, 840}},
+     .place = {6825, 3780, 1155, 840},
+     .spoken = SpokenRole::Question},
 };
 
 const ControlDesign kRiconControls[] = {
@@ -55,7 +57,8 @@ const ControlDesign kRiconControls[] = {
      .name = "Label3",
      .caption = "quale numero è rosso?",
      .font = arial(13.5),
-     .place = {6300, 2655, 2625, 735}},
+     .place = {6300, 2655, 2625, 735},
+     .spoken = SpokenRole::Instruction},
     {.kind = ControlKind::TextBox,
      .name = "Text1",
      .font = arial(36),

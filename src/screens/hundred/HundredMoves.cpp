@@ -45,7 +45,8 @@ HundredMoves::HundredMoves(const FrameVariant& variant, const MoveDesign& design
            .name = "Label3",
            .caption = "clicca sul numero",
            .font = arial(13.5),
-           .place = {design.label3Left, design.label3Top, 2520, 315}});
+           .place = {design.label3Left, design.label3Top, 2520, 315},
+           .spoken = SpokenRole::Instruction});
     build({.kind = ControlKind::Label,
            .name = "EtichettaNumero",
            .caption = "Label4",
@@ -53,7 +54,8 @@ HundredMoves::HundredMoves(const FrameVariant& variant, const MoveDesign& design
            .place = {design.numberLeft, design.numberTop, design.numberWidth, 615},
            .align = Align::Centre,
            .opaque = true,
-           .border = true});
+           .border = true,
+           .spoken = SpokenRole::Question});
     buildFrame({.scorePanel = {design.panelLeft, design.panelTop, 2295, 2175},
                 .nextButton = {design.nextLeft, design.nextTop, 1905, 1095}});
     // White, whatever the system's window colour.

@@ -90,6 +90,7 @@ NumberLine::NumberLine(const FrameVariant& variant, const NumberLineDesign& desi
                       isTen(k) ? design.tensLabelTop : design.otherLabelTop, 0, 0},
             .align = Align::Centre,
             .hidden = true,
+            .spoken = SpokenRole::Number,
         }));
         label->setAutoSize(true);
         // The fitter moves positions but keeps fonts, so a label scaled from its design left

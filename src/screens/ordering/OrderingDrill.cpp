@@ -54,7 +54,8 @@ FormOrd::FormOrd(const FrameVariant& variant)
                .index = i,
                .caption = "1",
                .font = arial(18),
-               .place = {i == 7 ? 105.0 : 120.0, kButtonTops[i], 2775, 615}});
+               .place = {i == 7 ? 105.0 : 120.0, kButtonTops[i], 2775, 615},
+               .spoken = SpokenRole::Number});
         connect(get<ButtonControl>(u"ComandoNumero", i), &QPushButton::clicked, this,
                 [this, i] { pickNumber(i); });
     }
@@ -75,7 +76,8 @@ FormOrd::FormOrd(const FrameVariant& variant)
            .place = {6840, 2400, 2295, 960},
            .align = Align::Middle,
            .opaque = true,
-           .border = true});
+           .border = true,
+           .spoken = SpokenRole::Instruction});
     build({.kind = ControlKind::Button,
            .name = "BottoneRicomincia",
            .caption = "Ricomincia",
@@ -195,7 +197,7 @@ void FormOrd::checkOrder()
 
 void FormOrd::showChooser()
 {
-    showOverScreen(get<QWidget>(u"EtNumeri"));
+    showChooserFrame(get<QWidget>(u"EtNumeri"));
 }
 
 void FormOrd::chooseHowMany(int index)
@@ -211,6 +213,15 @@ void FormOrd::setOrder(bool ascending)
 {
     const QString order = GetText(ascending ? QStringLiteral("0031") : QStringLiteral("0032"));
     setWindowTitle(order);
-    setCaption(control(u"EtOrdine"), order);
     AscendingOrder = ascending;
+    showInstruction(control(u"EtOrdine"), order);
+}
+
+QString FormOrd::questionText() const
+{
+    // The numbers as drawn: the buttons of those already picked are empty.
+    QStringList numbers;
+    for (int i = 0; i < HowManyNumbers; ++i)
+        numbers << GroupedNumeral(DrawnNumbers[static_cast<std::size_t>(i)]);
+    return numbers.join(QStringLiteral(", "));
 }

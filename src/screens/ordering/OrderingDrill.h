@@ -21,6 +21,7 @@ public:
     explicit FormOrd(const FrameVariant& variant);
     void load() override;
     void NewQuestion() override;
+    QString questionText() const override;
 
 private:
     void pickNumber(int index);

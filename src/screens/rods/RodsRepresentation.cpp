@@ -63,7 +63,8 @@ constexpr ControlDesign kBuildControls[] = {
      .name = "EtichettaNumero",
      .caption = "Forma il numero",
      .font = {"MS Sans Serif", 12, true},
-     .place = {120, 105, 4935, 375}},
+     .place = {120, 105, 4935, 375},
+     .spoken = SpokenRole::Question},
     button("BottoneUnita", "Unità", 2475, kUnitsColour),
     button("BottoneDecine", "Decine", 3315, kTensColour),
     button("BottoneRicomincia", "Ricomincia", 4200, -1),
@@ -77,7 +78,8 @@ constexpr ControlDesign instruction(const char* caption)
             .name = "Label3",
             .caption = caption,
             .font = arial(12),
-            .place = {6090, 2835, 3405, 375}};
+            .place = {6090, 2835, 3405, 375},
+            .spoken = SpokenRole::Instruction};
 }
 
 constexpr ControlDesign answerBoxRow(double points, double top, int maxLength)

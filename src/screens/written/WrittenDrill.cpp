@@ -36,7 +36,8 @@ void buildDrillControls(Screen* screen, const DrillLayout& layout)
          .name = "EtichettaNumero",
          .caption = "Label3",
          .font = arial(26.25),
-         .place = {360, 1800, 8865, 915}},
+         .place = {360, 1800, 8865, 915},
+         .spoken = SpokenRole::Question},
         {.kind = ControlKind::TextBox,
          .name = "Text1",
          .font = arial(layout.answerPoints),
@@ -47,7 +48,8 @@ void buildDrillControls(Screen* screen, const DrillLayout& layout)
          .name = "Label3",
          .caption = layout.instruction,
          .font = arial(12),
-         .place = layout.instructionPlace},
+         .place = layout.instructionPlace,
+         .spoken = SpokenRole::Instruction},
     };
     screen->buildAll(rows);
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+// Says texts aloud in a language's voice without ever waiting: a new text cuts off the one
+// being said. The system's speaker makes its engine on first use, never before, and keeps it
+// away from the screens' thread, so a missing or stuck speech service changes nothing else.
+class Speaker : public QObject {
+    Q_OBJECT
+public:
+    // What is known of a language's voice.
+    enum class Voice { Unknown, Available, Missing, NoService };
+    Q_ENUM(Voice)
+    enum class State { Ready, Speaking, Failed };
+    Q_ENUM(State)
+
+    // Nothing is said in a language without a voice of its own.
+    virtual void say(const QString& text, const QLocale& language) = 0;
+    virtual void stop() = 0;
+    // As far as known now; the first question starts finding out, and voicesChanged() tells
+    // when more is known.
+    virtual Voice voiceFor(const QLocale& language) = 0;
+
+Q_SIGNALS:
+    void voicesChanged();
+    void stateChanged(Speaker::State state);
+};
+
+// The program's speaker; the system's one is made when first asked for.
+Speaker& speaker();
+// Whether the program's speaker has been made (or put in place) yet.
+bool speakerMade();
+std::unique_ptr<Speaker> makeSystemSpeaker();
+std::unique_ptr<Speaker> setSpeaker(std::unique_ptr<Speaker> replacement);
