@@ -3,6 +3,7 @@
 #include "ui/Controls.h"
 
 #include <QChar>
+#include <QKeyEvent>
 
 namespace {
 
@@ -38,4 +39,11 @@ int UppercaseKeyFilter(int code)
     if (ch.isLower() && ch.script() == QChar::Script_Latin)
         return ch.toUpper().unicode();
     return code;
+}
+
+bool isTypedCharacter(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    return text.size() == 1 && text.at(0).isLetterOrNumber() &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
