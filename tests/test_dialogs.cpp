@@ -118,6 +118,13 @@ void TestDialogs::boxesOfTheMainMenu_data()
     QTest::newRow("Albanian without the keys")
         << "Shqip" << QByteArray(old).replace("%1", "Albanian") << "Utilizzare i numeri entro il 99"
         << QStringList{"&Yes", "&No"} << QStringList{"OK", "Cancel"};
+    // A file's "&" is shown as written ("&&" to the toolkit) and makes no Alt shortcut.
+    QTest::newRow("an & in the file's buttons")
+        << "Prova"
+        << QByteArray("[Strings]\r\n0000=\"Italian\"\r\n0069=\"S&ì\"\r\n0070=\"N&o\"\r\n"
+                      "0071=\"O&K\"\r\n0072=\"A&nnulla\"\r\n")
+        << "Utilizzare i numeri entro il 99" << QStringList{"S&&ì", "N&&o"}
+        << QStringList{"O&&K", "A&&nnulla"};
 }
 
 // The largest-number box (cancelled, so refused with an error box) and the exit question.

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QKeySequence>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -31,7 +32,7 @@ QStringList itemCaptions(FormMenu* menu)
 {
     QStringList captions;
     for (QAction* item : menu->languageMenu()->items())
-        captions << item->text() + (item->isChecked() ? "*" : "");
+        captions << caption(item) + (item->isChecked() ? "*" : "");
     return captions;
 }
 
@@ -121,6 +122,9 @@ void TestMenus::languageItems_data()
     QTest::newRow("a name the program refuses is not offered")
         << QStringList{"Italian.lng", "C:Evil.lng", "English.lng"} << "C:Evil"
         << QStringList{"English", "Italian*"};
+    // A name is shown as it stands: its "&" makes no Alt shortcut.
+    QTest::newRow("an & in a name")
+        << QStringList{"Italian.lng", "R&D.lng"} << "R&D" << QStringList{"Italian", "R&D*"};
 }
 
 void TestMenus::languageItems()
@@ -134,6 +138,8 @@ void TestMenus::languageItems()
     env.writeFile("LangSetting.ini", "[Language]\r\nCurrentLanguage=" + setting.toUtf8() + "\r\n");
     FormMenu* menu = openMainMenu();
     QCOMPARE(itemCaptions(menu), items);
+    for (QAction* item : menu->languageMenu()->items())
+        QVERIFY2(QKeySequence::mnemonic(item->text()).isEmpty(), qPrintable(item->text()));
     QVERIFY(env.dialogs().boxes.empty());
 }
 

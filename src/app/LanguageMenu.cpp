@@ -60,12 +60,12 @@ void LanguageMenu::MLSFillMenuLanguages()
             connect(action, &QAction::triggered, this, [this, n] { choose(n); });
         }
         action->setVisible(true);
-        action->setText(names.at(n));
+        setCaption(action, names.at(n)); // a name is shown as it stands, "&" included
     }
     languageState().CurrentLanguage = readLanguageSetting();
     bool marked = false;
     for (QAction* action : items()) {
-        const bool current = !marked && action->text() == languageState().CurrentLanguage;
+        const bool current = !marked && caption(action) == languageState().CurrentLanguage;
         action->setChecked(current);
         marked = marked || current;
     }
@@ -76,7 +76,7 @@ void LanguageMenu::choose(int index)
     QAction* chosen = item(index);
     if (!chosen)
         return;
-    const QString language = chosen->text();
+    const QString language = caption(chosen);
     // Without a language file there is nothing to choose, and a good setting must stay.
     if (!isUsableLanguage(language))
         return;

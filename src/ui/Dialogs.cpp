@@ -31,9 +31,11 @@ QString toolkitText(QDialogButtonBox::StandardButton which)
     return box.button(which)->text();
 }
 
+// A text from a language file is shown as it stands: an "&" in it makes no shortcut.
 QString chosenOr(const QString& chosen, QDialogButtonBox::StandardButton which)
 {
-    return chosen.isEmpty() ? toolkitText(which) : chosen;
+    return chosen.isEmpty() ? toolkitText(which)
+                            : QString(chosen).replace(u'&', QLatin1String("&&"));
 }
 
 void setButtonText(QMessageBox& box, QMessageBox::StandardButton which, const QString& text)
