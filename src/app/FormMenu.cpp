@@ -91,9 +91,7 @@ void readMenuChoices()
 
 void activateMenuScreen(Screen* menu)
 {
-    menu->fillDisplay();
-    // No button waits ringed as if chosen; the first Tab comes to the first one.
-    menu->canvas()->setFocus();
+    menu->Screen::activate();
     appState().CorrectCount = 0;
     appState().WrongCount = 0;
 }
@@ -108,10 +106,7 @@ FormMenu::FormMenu() : Screen(QStringLiteral("FormMenu"), 8940, 6195)
     languages_ = new LanguageMenu(this, menu);
     connect(languages_, &LanguageMenu::languageChanged, this, &followCurrentLanguage);
     connect(languages_, &LanguageMenu::languageChanged, this, &FormMenu::showReadAloudState);
-    connect(this, &FormMenu::choiceChanged, this, [this] {
-        followReadAloudChoice();
-        showReadAloudState();
-    });
+    connect(this, &FormMenu::choiceChanged, this, &FormMenu::followChoices);
 
     connect(get<QPushButton>(u"Command2"), &QPushButton::clicked, this,
             [this] { replaceScreen(this, QStringLiteral("FormMenuGrafici")); });
@@ -125,12 +120,16 @@ FormMenu::FormMenu() : Screen(QStringLiteral("FormMenu"), 8940, 6195)
         connect(get<QCheckBox>(QString::fromLatin1(choice.box)), &QCheckBox::clicked, this,
                 [this, &choice](bool ticked) { choose(choice, ticked); });
     }
+}
+
+void FormMenu::followChoices()
+{
     // The type of this screen grows or shrinks at once, not only at the next screen.
-    connect(this, &FormMenu::choiceChanged, this, [] {
-        setLargeText(appState().LargeText);
-        if (clsResize* fitter = appState().Fitter.get())
-            fitter->ResizeControls();
-    });
+    setLargeText(appState().LargeText);
+    if (clsResize* fitter = appState().Fitter.get())
+        fitter->ResizeControls();
+    followReadAloudChoice();
+    showReadAloudState();
 }
 
 void FormMenu::beforeTranslation()

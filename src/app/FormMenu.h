@@ -42,6 +42,8 @@ protected:
 
 private:
     void choose(const MenuChoice& choice, bool on);
+    // What a changed choice does at once.
+    void followChoices();
     // The read-aloud box says in its tooltip why nothing can be heard, when nothing can.
     void showReadAloudState();
 

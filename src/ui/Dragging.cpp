@@ -1,6 +1,7 @@
 #include "ui/Dragging.h"
 
 #include "ui/Controls.h"
+#include "ui/Keyboard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -98,10 +99,8 @@ bool LabelDragging::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
-                           key->key() == Qt::Key_Enter;
-        return press && !key->isAutoRepeat() && keyOn(qobject_cast<QWidget*>(watched));
+        return isPressKey(*static_cast<QKeyEvent*>(event)) &&
+               keyOn(qobject_cast<QWidget*>(watched));
     }
     if (area_ && watched == area_->window()) {
         switch (type) {

@@ -135,9 +135,7 @@ bool FocusGroup::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (moveFocus(at, key->key()))
             return true;
-        const bool press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
-                           key->key() == Qt::Key_Enter;
-        if (press && act_ && !key->isAutoRepeat()) {
+        if (act_ && isPressKey(*key)) {
             act_(member);
             return true;
         }
@@ -193,10 +191,18 @@ void clickOnEnter(QAbstractButton* button)
     button->installEventFilter(new EnterClicks(button));
 }
 
+bool isPressKey(const QKeyEvent& key)
+{
+    const int pressed = key.key();
+    return !key.isAutoRepeat() &&
+           (pressed == Qt::Key_Space || pressed == Qt::Key_Return || pressed == Qt::Key_Enter);
+}
+
 void ChooserKeys::add(QRadioButton* option)
 {
     options_.append(option);
     option->installEventFilter(this);
+    clickOnEnter(option);
 }
 
 bool ChooserKeys::eventFilter(QObject* watched, QEvent* event)
@@ -211,10 +217,6 @@ bool ChooserKeys::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Right:
         if (QRadioButton* next = nearest(option, key))
             next->setFocus(Qt::TabFocusReason);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        option->click();
         return true;
     default:
         return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QKeyEvent;
 class QRadioButton;
 class QWidget;
 
@@ -64,3 +65,5 @@ private:
 
 // Enter presses the button as Space does (a check box has only Space): a child presses either.
 void clickOnEnter(QAbstractButton* button);
+// Space, Enter or Return, not repeated by a held key: what presses a control.
+bool isPressKey(const QKeyEvent& key);

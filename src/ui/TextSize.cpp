@@ -20,7 +20,6 @@ bool& largeTextOn()
     return on;
 }
 
-
 // The tick box of a check box as tall as a line of its text, the dot of an option button three
 // quarters of that, about the height of the digits beside it; a press anywhere on the control
 // counts.
@@ -54,11 +53,6 @@ public:
 };
 
 } // namespace
-
-bool largeText()
-{
-    return largeTextOn();
-}
 
 void setLargeText(bool on)
 {

@@ -7,7 +7,6 @@ class QWidget;
 
 // The large-text choice as the ui layer sees it; the assembly passes it down at start-up and at
 // every change. Off, every font keeps its design size.
-bool largeText();
 void setLargeText(bool on);
 
 // How much larger than designed type is drawn in a window of the given size, both in pixels:

@@ -4,6 +4,7 @@
 #include "ui/Controls.h"
 #include "ui/Screen.h"
 #include "ui/TextSize.h"
+#include "ui/Twips.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -82,7 +83,7 @@ double clsResize::textScaleNow() const
     // if a window manager gives it one. The menu bar is part of the window, so a taller bar of
     // larger type does not change the scale it comes from.
     const QSizeF frame = QSizeF(source_->frameGeometry().size() - source_->geometry().size());
-    return textScale(QSizeF(source_->size()), QSizeF(800, 600) - frame);
+    return textScale(QSizeF(source_->size()), QSizeF(kSmallestDisplay) - frame);
 }
 
 void clsResize::applyTextScale(double scale)
