@@ -221,6 +221,16 @@ QByteArray shippedFileBytes(const QString& name)
     return file.readAll();
 }
 
+void TestEnvironment::startLikeTheProgram()
+{
+    useShippedLanguages();
+    AppState& state = appState();
+    state.MaxNumber = 99;
+    state.SoundsOn = kTrue;
+    state.WordsLanguage = QStringLiteral("1");
+    readCommonTexts();
+}
+
 QStringList shippedLanguageNames()
 {
     QStringList names;

@@ -102,6 +102,9 @@ public:
     // Ships Italian.lng, English.lng (and the given language's file, when it is another shipped
     // one) and a LangSetting.ini naming the given language.
     void useShippedLanguages(const QString& current = QStringLiteral("Italian"));
+    // The shipped languages, Italian current, and the program's state as its start leaves it:
+    // largest number 99, sounds on, Italian number words, the common texts read.
+    void startLikeTheProgram();
 
 private:
     QTemporaryDir dir_;

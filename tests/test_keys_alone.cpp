@@ -260,12 +260,8 @@ void TestKeysAlone::everyScreen()
 {
     QFETCH(const KeyPlay*, play);
     TestEnvironment env;
-    env.useShippedLanguages();
-    AppState& state = appState();
-    state.MaxNumber = 99;
-    state.SoundsOn = kTrue;
-    state.WordsLanguage = QStringLiteral("1");
-    readCommonTexts();
+    env.startLikeTheProgram();
+    const AppState& state = appState();
     QString failed;
 
     openTestScreen(QStringLiteral("FormMenu"));

@@ -277,12 +277,8 @@ void TestWalk::everyBuiltScreen()
     QFETCH(QString, menuButton);
     QFETCH(QString, screen);
     TestEnvironment env;
-    env.useShippedLanguages();
-    AppState& state = appState();
-    state.MaxNumber = 99;
-    state.SoundsOn = kTrue;
-    state.WordsLanguage = QStringLiteral("1");
-    readCommonTexts();
+    env.startLikeTheProgram();
+    const AppState& state = appState();
 
     Screen* main = openTestScreen(QStringLiteral("FormMenu"));
     QVERIFY(main);

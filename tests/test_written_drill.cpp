@@ -70,12 +70,7 @@ void TestWrittenDrill::init()
 {
     env_.reset(); // the old environment restores what it replaced before the new one starts
     env_ = std::make_unique<TestEnvironment>();
-    env_->useShippedLanguages();
-    AppState& state = appState();
-    state.MaxNumber = 99;
-    state.SoundsOn = kTrue;
-    state.WordsLanguage = QStringLiteral("1");
-    readCommonTexts();
+    env_->startLikeTheProgram();
 }
 
 void TestWrittenDrill::rightAnswer()
