@@ -198,6 +198,9 @@ void TestRods::numberCaption_data()
     QTest::newRow("Italian words") << "1" << 42 << true << "QUARANTADUE";
     QTest::newRow("digits") << "1" << 42 << false << "42";
     QTest::newRow("German words") << "4" << 77 << true << "SIEBENUNDSIEBZIG";
+    QTest::newRow("German sharp s in capitals") << "4" << 37 << true << "SIEBENUNDDREISSIG";
+    QTest::newRow("English words with a hyphen") << "2" << 77 << true << "SEVENTY-SEVEN";
+    QTest::newRow("French words with hyphens") << "3" << 97 << true << "QUATRE-VINGT-DIX-SEPT";
     QTest::newRow("longest Albanian words")
         << "6" << 66 << true << QStringLiteral("GJASHTËDHJETË E GJASHTË");
 }

@@ -58,6 +58,20 @@ QString compared(const QString& words)
     return apart.join(u'|');
 }
 
+// The marks between the words, in order: "  -" for "one hundred twenty-one". The words as the
+// screens show them put the same marks in the same places.
+QString joints(const QString& words)
+{
+    QString marks;
+    for (const QChar c : words) {
+        if (c.isSpace())
+            marks += u' ';
+        else if (c == u'-' || c == QChar(0x2010) || c == QChar(0x2011))
+            marks += u'-';
+    }
+    return marks;
+}
+
 std::unique_ptr<icu::RuleBasedNumberFormat> spellout(const char* locale)
 {
     UErrorCode status = U_ZERO_ERROR;
@@ -126,6 +140,11 @@ void TestWordsIcu::matchesIcu()
             differences << QStringLiteral("%1: ours \"%2\", ICU \"%3\"")
                                .arg(n)
                                .arg(ours, icuWords(*format, n));
+        const QString shown = NumberInCapitals(n, language);
+        if (joints(shown) != joints(icuWords(*format, n)))
+            differences << QStringLiteral("%1: shown \"%2\", ICU \"%3\"")
+                               .arg(n)
+                               .arg(shown, icuWords(*format, n));
     }
     QVERIFY2(differences.isEmpty(),
              qPrintable(QString::number(differences.size()) + QStringLiteral(" differences:\n") +

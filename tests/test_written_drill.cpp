@@ -53,6 +53,7 @@ private Q_SLOTS:
     void nextQuestionKeepsTheIcon();
     void resetThenRight();
     void leavingAsksFirst();
+    void wordsMode_data();
     void wordsMode();
     void digitsToWords_data();
     void digitsToWords();
@@ -193,10 +194,22 @@ void TestWrittenDrill::leavingAsksFirst()
     QCOMPARE(appState().WrongCount, std::int16_t(0));
 }
 
+void TestWrittenDrill::wordsMode_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Italian") << "1" << QStringLiteral("VENTUNO");
+    QTest::newRow("English") << "2" << QStringLiteral("TWENTY-ONE");
+    QTest::newRow("French") << "3" << QStringLiteral("VINGT-ET-UN");
+}
+
 void TestWrittenDrill::wordsMode()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    appState().WordsLanguage = language;
     ExerciseFrame* drill = openDrill(*env_, u"Command6", {0.0, 20.5 / 99}); // mode "1", n = 21
-    QCOMPARE(captionOf(drill, u"EtichettaNumero"), QStringLiteral("VENTUNO"));
+    QCOMPARE(captionOf(drill, u"EtichettaNumero"), caption);
     typeAnswer(drill->answerBox(), "21");
     QCOMPARE(appState().CorrectCount, std::int16_t(1));
 }

@@ -16,23 +16,23 @@ using Table = std::array<QStringView, 44>;
 constexpr int RefusalEntry = 43;
 constexpr long long Largest = 999'999'999'999;
 
-// Where a language writes its words apart, and what it puts there. Italian, English, French and
-// German join everything into one run of capitalised words; Spanish and Albanian keep blanks.
+// What a language writes between its words, as its schools write them: a blank, a hyphen
+// ("twenty-one", "vingt-et-un") or nothing (Italian and German write a number as one word).
 struct Joints {
-    QStringView tens;     // between a tens word and its units (Spanish from 31 on)
+    QStringView tens;     // between a tens word and its units
     QStringView hundreds; // between a hundreds word and the rest of its group
     QStringView scale;    // between a group and its scale word
     QStringView groups;   // between a scale word and the groups that follow
 };
 
-// Where the language writes its words apart, with a blank or a hyphen: at the blanks (Spanish,
-// Albanian), before every capital but the first (English, French) or nowhere (Italian, German).
-enum class Apart { Nowhere, AtBlanks, BeforeCapitals };
+// How NumberToWords gives the words: as written, or run together without their blanks and
+// hyphens, each word told from the next by its capital ("TwentyOne", "VingtEtUn").
+enum class Given { AsWritten, RunTogether };
 
 struct LanguageWords {
     Table words;
     Joints joints;
-    Apart apart;
+    Given given;
 };
 
 constexpr std::array<LanguageWords, 6> Languages = {{
@@ -48,33 +48,33 @@ constexpr std::array<LanguageWords, 6> Languages = {{
       u"Novecento",   u"Mille",       u"Mila",        u"UnMilione",
       u"Milioni",     u"UnMiliardo",  u"Miliardi",    u"** Valore non calcolabile **"},
      {.tens = u"", .hundreds = u"", .scale = u"", .groups = u""},
-     Apart::Nowhere},
-    {{u"Zero",        u"One",         u"Two",          u"Three",
-      u"Four",        u"Five",        u"Six",          u"Seven",
-      u"Eight",       u"Nine",        u"Ten",          u"Eleven",
-      u"Twelve",      u"Thirteen",    u"Fourteen",     u"Fifteen",
-      u"Sixteen",     u"Seventeen",   u"Eighteen",     u"Nineteen",
-      u"Twenty",      u"Thirty",      u"Forty",        u"Fifty",
-      u"Sixty",       u"Seventy",     u"Eighty",       u"Ninety",
-      u"OneHundred",  u"TwoHundred",  u"ThreeHundred", u"FourHundred",
-      u"FiveHundred", u"SixHundred",  u"SevenHundred", u"EightHundred",
-      u"NineHundred", u"OneThousand", u"Thousand",     u"OneMillion",
-      u"Million",     u"OneBillion",  u"Billion",      u"** Value not calculable **"},
-     {.tens = u"", .hundreds = u"", .scale = u"", .groups = u""},
-     Apart::BeforeCapitals},
-    {{u"Zéro",      u"Un",          u"Deux",         u"Trois",
-      u"Quatre",    u"Cinq",        u"Six",          u"Sept",
-      u"Huit",      u"Neuf",        u"Dix",          u"Onze",
-      u"Douze",     u"Treize",      u"Quatorze",     u"Quinze",
-      u"Seize",     u"DixSept",     u"DixHuit",      u"DixNeuf",
-      u"Vingt",     u"Trente",      u"Quarante",     u"Cinquante",
-      u"Soixante",  u"SoixanteDix", u"QuatreVingts", u"QuatreVingtDix",
-      u"Cent",      u"DeuxCents",   u"TroisCents",   u"QuatreCents",
-      u"CinqCents", u"SixCents",    u"SeptCents",    u"HuitCents",
-      u"NeufCents", u"Mille",       u"Mille",        u"UnMillion",
-      u"Millions",  u"UnMilliard",  u"Milliards",    u"** Valeur pas calculable **"},
-     {.tens = u"", .hundreds = u"", .scale = u"", .groups = u""},
-     Apart::BeforeCapitals},
+     Given::AsWritten},
+    {{u"Zero",         u"One",          u"Two",           u"Three",
+      u"Four",         u"Five",         u"Six",           u"Seven",
+      u"Eight",        u"Nine",         u"Ten",           u"Eleven",
+      u"Twelve",       u"Thirteen",     u"Fourteen",      u"Fifteen",
+      u"Sixteen",      u"Seventeen",    u"Eighteen",      u"Nineteen",
+      u"Twenty",       u"Thirty",       u"Forty",         u"Fifty",
+      u"Sixty",        u"Seventy",      u"Eighty",        u"Ninety",
+      u"One Hundred",  u"Two Hundred",  u"Three Hundred", u"Four Hundred",
+      u"Five Hundred", u"Six Hundred",  u"Seven Hundred", u"Eight Hundred",
+      u"Nine Hundred", u"One Thousand", u"Thousand",      u"One Million",
+      u"Million",      u"One Billion",  u"Billion",       u"** Value not calculable **"},
+     {.tens = u"-", .hundreds = u" ", .scale = u" ", .groups = u" "},
+     Given::RunTogether},
+    {{u"Zéro",       u"Un",           u"Deux",          u"Trois",
+      u"Quatre",     u"Cinq",         u"Six",           u"Sept",
+      u"Huit",       u"Neuf",         u"Dix",           u"Onze",
+      u"Douze",      u"Treize",       u"Quatorze",      u"Quinze",
+      u"Seize",      u"Dix-Sept",     u"Dix-Huit",      u"Dix-Neuf",
+      u"Vingt",      u"Trente",       u"Quarante",      u"Cinquante",
+      u"Soixante",   u"Soixante-Dix", u"Quatre-Vingts", u"Quatre-Vingt-Dix",
+      u"Cent",       u"Deux Cents",   u"Trois Cents",   u"Quatre Cents",
+      u"Cinq Cents", u"Six Cents",    u"Sept Cents",    u"Huit Cents",
+      u"Neuf Cents", u"Mille",        u"Mille",         u"Un Million",
+      u"Millions",   u"Un Milliard",  u"Milliards",     u"** Valeur pas calculable **"},
+     {.tens = u"-", .hundreds = u" ", .scale = u" ", .groups = u" "},
+     Given::RunTogether},
     {{u"Null",        u"Ein",           u"Zwei",          u"Drei",
       u"Vier",        u"Fünf",          u"Sechs",         u"Sieben",
       u"Acht",        u"Neun",          u"Zehn",          u"Elf",
@@ -87,7 +87,7 @@ constexpr std::array<LanguageWords, 6> Languages = {{
       u"Neunhundert", u"Tausend",       u"Tausend",       u"EineMillion",
       u"Millionen",   u"EineMilliarde", u"Milliarden",    u"** Unberechenbarer Wert **"},
      {.tens = u"Und", .hundreds = u"", .scale = u"", .groups = u""},
-     Apart::Nowhere},
+     Given::AsWritten},
     {{u"CERO",        u"UNO",         u"DOS",         u"TRES",
       u"CUATRO",      u"CINCO",       u"SEIS",        u"SIETE",
       u"OCHO",        u"NUEVE",       u"DIEZ",        u"ONCE",
@@ -100,7 +100,7 @@ constexpr std::array<LanguageWords, 6> Languages = {{
       u"NOVECIENTOS", u"MIL",         u"MIL",         u"UN MILLÓN",
       u"MILLONES",    u"UN MILLARDO", u"MILLARDOS",   u"** Value not calculable **"},
      {.tens = u" Y ", .hundreds = u" ", .scale = u" ", .groups = u" "},
-     Apart::AtBlanks},
+     Given::AsWritten},
     {{u"ZERO",
       u"NJË",
       u"DY",
@@ -146,7 +146,7 @@ constexpr std::array<LanguageWords, 6> Languages = {{
       u"MILIARË",
       u"** Valore non calcolabile **"},
      {.tens = u" E ", .hundreds = u" E ", .scale = u" ", .groups = u" E "},
-     Apart::AtBlanks},
+     Given::AsWritten},
 }};
 
 // Spanish units that take an accent at the end of a one-word twenties compound ("VEINTIDÓS").
@@ -165,12 +165,14 @@ QString joined(std::initializer_list<QStringView> parts)
     return result;
 }
 
-// Each letter turned into its capital on its own, so "ß" stays one letter instead of "SS".
-QString capitals(QString words)
+bool hasWords(long long value)
 {
-    for (QChar& c : words)
-        c = c.toUpper();
-    return words;
+    return value >= 0 && value <= Largest;
+}
+
+bool isJoint(QChar c)
+{
+    return c == u' ' || c == u'-';
 }
 
 Language languageOf(int language)
@@ -193,18 +195,20 @@ QString spanishTwenties(const Table& words, int u)
     return result;
 }
 
-// French counts on from sixty and eighty through the words 10 to 19 ("SoixanteDouze"), says
-// "Et" before the one of 21 to 71 and drops the "s" of "QuatreVingts" when a word follows.
-QString frenchTens(const Table& words, int t, int u)
+// French counts on from sixty and eighty through the words 10 to 19 ("Soixante-Douze"), says
+// "Et" before the one of 21 to 71 and drops the "s" of "Quatre-Vingts" when a word follows.
+QString frenchTens(const LanguageWords& language, int t, int u)
 {
+    const Table& words = language.words;
     if (u == 0)
         return words[18 + t].toString();
     const bool onFromTens = t == 7 || t == 9;
     QString tens = (onFromTens ? words[17 + t] : words[18 + t]).toString();
     if (tens.endsWith(u"Vingts"))
         tens.chop(1);
+    tens += language.joints.tens;
     if (u == 1 && t <= 7)
-        tens += u"Et";
+        tens += joined({u"Et", language.joints.tens});
     tens += onFromTens ? words[10 + u] : words[u];
     return tens;
 }
@@ -218,7 +222,7 @@ QString belowHundred(const LanguageWords& language, Language lang, int t, int u)
     if (t == 1)
         return words[10 + u].toString();
     if (lang == Language::French)
-        return frenchTens(words, t, u);
+        return frenchTens(language, t, u);
     if (u == 0)
         return words[18 + t].toString();
     switch (lang) {
@@ -275,14 +279,14 @@ void beforeScaleWord(QString& group, Language lang, int k)
     }
 }
 
-} // namespace
-
-QString NumberToWords(long long value, int language)
+// The words as the language's schools write them, with their blanks and hyphens, in the case
+// of the tables.
+QString writtenWords(long long value, int language)
 {
     const Language lang = languageOf(language);
     const LanguageWords& spelling = wordsOf(lang);
     const Table& words = spelling.words;
-    if (value < 0 || value > Largest)
+    if (!hasWords(value))
         return words[RefusalEntry].toString();
     if (value == 0)
         return words[0].toString();
@@ -319,6 +323,16 @@ QString NumberToWords(long long value, int language)
     return result;
 }
 
+} // namespace
+
+QString NumberToWords(long long value, int language)
+{
+    QString words = writtenWords(value, language);
+    if (hasWords(value) && wordsOf(languageOf(language)).given == Given::RunTogether)
+        words.removeIf(isJoint);
+    return words;
+}
+
 QString NumberToWords(const QString& value, int language)
 {
     const QString text = value.trimmed();
@@ -348,31 +362,24 @@ const QStringList& wordsLanguageNames()
 
 QString NumberInCapitals(long long value, int language)
 {
-    return capitals(NumberToWords(value, language));
+    // Full capitals, as a teacher writes them on the board: "ß" becomes "SS" ("DREISSIG").
+    return writtenWords(value, language).toUpper();
 }
 
 QStringList NumberWordsApart(long long value, int language)
 {
-    if (value < 0 || value > Largest)
+    if (!hasWords(value))
         return {};
-    const QString words = NumberToWords(value, language);
     QStringList apart;
-    switch (wordsOf(languageOf(language)).apart) {
-    case Apart::Nowhere:
-        apart << words;
-        break;
-    case Apart::AtBlanks:
-        apart = words.split(u' ');
-        break;
-    case Apart::BeforeCapitals:
-        for (const QChar c : words) {
-            if (apart.isEmpty() || c.isUpper())
-                apart << QString();
-            apart.back() += c;
+    QString word;
+    for (const QChar c : writtenWords(value, language)) {
+        if (!isJoint(c)) {
+            word += c.toUpper();
+        } else if (!word.isEmpty()) {
+            apart << word;
+            word.clear();
         }
-        break;
     }
-    for (QString& word : apart)
-        word = capitals(word);
+    apart << word;
     return apart;
 }

@@ -12,12 +12,14 @@
 QString NumberToWords(long long value, int language);
 // Text form: surrounding blanks are ignored; anything but a run of decimal digits is refused.
 QString NumberToWords(const QString& value, int language);
-// The words as the screens show and expect them: each letter turned into its capital on its
-// own, so "ß" stays one letter (a child types it as it is) instead of becoming "SS".
+// The words as the screens show them: written as the language's schools write them, with their
+// blanks and hyphens ("TWENTY-ONE", "VINGT-ET-UN", "TREINTA Y UNO"), in full capitals, so "ß"
+// becomes "SS" ("DREISSIG").
 QString NumberInCapitals(long long value, int language);
-// The words of NumberInCapitals cut where the language writes them apart, with a blank or a
-// hyphen: {"TWENTY", "ONE"}, {"DIX", "SEPT"}, {"TREINTA", "Y", "UNO"}; Italian and German write
-// a number as one word ({"VENTUNO"}). Empty for a value without words (see NumberToWords).
+// The words cut where the language writes them apart, with a blank or a hyphen: {"TWENTY",
+// "ONE"}, {"DIX", "SEPT"}, {"TREINTA", "Y", "UNO"}; Italian and German write a number as one
+// word ({"VENTUNO"}). Each letter is turned into its capital on its own, so "ß" stays one letter
+// ("DREIßIG"), as a child may type it. Empty for a value without words (see NumberToWords).
 QStringList NumberWordsApart(long long value, int language);
 
 // Turns WordsLanguage ("1".."6") into a language number; anything else gives 1.
