@@ -1,8 +1,10 @@
-// Number words on random values, texts and language numbers.
+// Number words on random values, texts and language numbers, and typed answers judged against
+// them.
 
 #include "FuzzSupport.h"
 
 #include "words/NumberToWords.h"
+#include "words/WordsAnswer.h"
 
 #include <cstring>
 
@@ -22,6 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A whole number within range reads the same from its digits as from its value.
     if (value >= 0 && value <= 999'999'999'999LL)
         require(NumberToWords(QString::number(value), language) == words);
-    require(!NumberInCapitals(value % 1000, language).isEmpty());
+    // The words a screen shows are a right answer. A typed text that is right stays right with
+    // blanks around it and is wrong with a letter more.
+    const long long shown = value >= 0 ? value % 1000 : -(value % 1000);
+    const QString capitals = NumberInCapitals(shown, language);
+    require(!capitals.isEmpty());
+    require(wordsAnswerMatches(capitals, shown, language));
+    if (wordsAnswerMatches(text, shown, language)) {
+        require(wordsAnswerMatches(u' ' + text + u' ', shown, language));
+        require(!wordsAnswerMatches(text + u'Q', shown, language));
+    }
     return 0;
 }

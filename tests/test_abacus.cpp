@@ -414,9 +414,9 @@ void TestAbacus::typedReadings_data()
     QTest::newRow("zero") << "Form99b1"
                           << "2" << 0 << "zero"
                           << "ZERO" << true;
-    QTest::newRow("doubled blank inside") << "Form99b1"
-                                          << "6" << 21 << "njezet  e nje"
-                                          << "NJEZET  E NJE" << false;
+    QTest::newRow("three blanks inside") << "Form99b1"
+                                         << "6" << 21 << "njezet   e nje"
+                                         << "NJEZET   E NJE" << false;
     // Longer than twenty letters: the box takes the longest words of the language.
     const QString longest = NumberInCapitals(66, 6);
     QVERIFY(longest.size() > 20);

@@ -304,38 +304,43 @@ void TestWrittenDrill::typedWords_data()
     row("Italian blank where it has none", "1", 23, "venti tre", false);
     row("Italian a wrong letter", "1", 23, "ventitro", false);
     row("Italian doubled blank", "1", 23, "venti  tre", false);
+    row("Italian grave accent", "1", 23, "ventitrè", true);
 
     row("English hyphen", "2", 21, "twenty-one", true);
     row("English hyphen left out", "2", 21, "twentyone", true);
     row("English blank", "2", 21, "twenty one", true);
     row("English a wrong letter", "2", 21, "twenty-onr", false);
-    row("English doubled blank", "2", 21, "twenty  one", false);
+    row("English doubled blank", "2", 21, "twenty  one", true);
+    row("English three blanks", "2", 21, "twenty   one", false);
+    row("English hyphen with blanks", "2", 21, "twenty - one", true);
+    row("English en dash", "2", 21, "twenty\u2013one", true);
 
     row("French blanks", "3", 71, "soixante et onze", true);
     row("French hyphens", "3", 71, "soixante-et-onze", true);
     row("French blanks left out", "3", 71, "soixanteetonze", true);
     row("French a wrong letter", "3", 71, "soixante et once", false);
-    row("French doubled blank", "3", 71, "soixante  et onze", false);
+    row("French doubled blank", "3", 71, "soixante  et onze", true);
 
     row("German with its accents", "4", 35, "fünfunddreißig", true);
     row("German accents left out", "4", 35, "funfunddreissig", true);
     row("German blanks where it has none", "4", 35, "fünf und dreißig", false);
     row("German a wrong letter", "4", 35, "fünfunddreisig", false);
     row("German doubled blank", "4", 35, "fünfund  dreißig", false);
+    row("German ue for ü", "4", 35, "fuenfunddreissig", true);
 
     row("Spanish with its accent", "5", 22, "veintidós", true);
     row("Spanish accent left out", "5", 22, "veintidos", true);
     row("Spanish blanks", "5", 31, "treinta y uno", true);
     row("Spanish blanks left out", "5", 31, "treintayuno", true);
     row("Spanish a wrong letter", "5", 31, "treinta y uma", false);
-    row("Spanish doubled blank", "5", 31, "treinta  y uno", false);
+    row("Spanish doubled blank", "5", 31, "treinta  y uno", true);
 
     row("Albanian with its accents", "6", 21, "njëzet e një", true);
     row("Albanian accents left out", "6", 21, "njezet e nje", true);
     row("Albanian blanks left out", "6", 21, "njëzetenjë", true);
     row("Albanian hyphens", "6", 21, "njëzet-e-një", true);
     row("Albanian a wrong letter", "6", 21, "njezet e nja", false);
-    row("Albanian doubled blank", "6", 21, "njezet  e nje", false);
+    row("Albanian doubled blank", "6", 21, "njezet  e nje", true);
 }
 
 void TestWrittenDrill::typedWords()
