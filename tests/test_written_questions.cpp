@@ -29,6 +29,8 @@ private Q_SLOTS:
     void unknownModeAsksNothing();
     void oneTenOrUnitInEveryLanguage_data();
     void oneTenOrUnitInEveryLanguage();
+    void timesSignInEveryLanguage_data();
+    void timesSignInEveryLanguage();
 };
 
 void TestWrittenQuestions::question_data()
@@ -70,9 +72,9 @@ void TestWrittenQuestions::question_data()
     row("4 highest", "4", 99, {kTop}, " 98 ___", 99);
     row("5 before 100", "5", 99, {drawFor(98, 99)}, "  ___  100", 99);
     row("5 lowest", "5", 19, {drawFor(0, 19)}, "  ___  2", 1);
-    row("6 tens and units", "6", 99, {drawFor(34, 99)}, "(10 x  3) + (1 x  5) = ", 35);
-    row("6 tens only", "6", 99, {drawFor(29, 99)}, "(10 x  3) = ", 30);
-    row("6 units only", "6", 99, {drawFor(6, 99)}, "(1 x  7) = ", 7);
+    row("6 tens and units", "6", 99, {drawFor(34, 99)}, "(10 [0087]  3) + (1 [0087]  5) = ", 35);
+    row("6 tens only", "6", 99, {drawFor(29, 99)}, "(10 [0087]  3) = ", 30);
+    row("6 units only", "6", 99, {drawFor(6, 99)}, "(1 [0087]  7) = ", 7);
 
     row("7 lowest", "7", 99, {drawFor(0, 99)}, " 0 + 1 = ", 1);
     row("7 highest", "7", 99, {drawFor(98, 99)}, " 98 + 1 = ", 99);
@@ -272,6 +274,37 @@ void TestWrittenQuestions::oneTenOrUnitInEveryLanguage()
         QCOMPARE(question->caption, expected);
         QCOMPARE(question->answer, number);
     }
+}
+
+void TestWrittenQuestions::timesSignInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Italian") << "Italian" << QStringLiteral("(10 x  3) + (1 x  5) = ");
+    QTest::newRow("English") << "English" << QStringLiteral("(10 \u00D7  3) + (1 \u00D7  5) = ");
+    QTest::newRow("French") << "French" << QStringLiteral("(10 \u00D7  3) + (1 \u00D7  5) = ");
+    QTest::newRow("German") << "German" << QStringLiteral("(10 \u00B7  3) + (1 \u00B7  5) = ");
+    QTest::newRow("Spanish") << "Spanish" << QStringLiteral("(10 \u00D7  3) + (1 \u00D7  5) = ");
+    QTest::newRow("Albanian") << "Albanian" << QStringLiteral("(10 \u00B7  3) + (1 \u00B7  5) = ");
+    // A file of its own without the sign keeps the design's.
+    QTest::newRow("Old") << "Old" << QStringLiteral("(10 x  3) + (1 x  5) = ");
+}
+
+void TestWrittenQuestions::timesSignInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    TestEnvironment env;
+    if (language == u"Old")
+        env.writeFile("Old.lng", "[Strings]\r\n0034=\" decine\"\r\n");
+    else
+        env.copyShipped(language + ".lng");
+    languageState().CurrentLanguage = language;
+    env.random().push(drawFor(34, 99));
+    const auto question = writtenQuestion(QStringLiteral("6"), 99, 1, GetText);
+    QVERIFY(question.has_value());
+    QCOMPARE(question->caption, caption);
+    QCOMPARE(question->answer, 35);
 }
 
 QTEST_GUILESS_MAIN(TestWrittenQuestions)

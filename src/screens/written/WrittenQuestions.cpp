@@ -138,18 +138,27 @@ WrittenQuestion tensAndUnits(int m, const GetText& getText)
     return {caption, n};
 }
 
-WrittenQuestion expression(int m)
+// The times sign as the language's schools write it ("x", "×", "·"); a language file without it
+// keeps the design's "x".
+QString timesSign(const GetText& getText)
+{
+    const QString sign = getText(QStringLiteral("0087"));
+    return sign.isEmpty() ? QStringLiteral("x") : sign;
+}
+
+WrittenQuestion expression(int m, const GetText& getText)
 {
     const int n = randomBelow(m) + 1;
     const int d = n / 10;
     const int u = n % 10;
+    const QString times = timesSign(getText);
     QString caption;
     if (d > 0)
-        caption += "(10 x " + S(d) + ")";
+        caption += "(10 " + times + " " + S(d) + ")";
     if (d > 0 && u > 0)
         caption += " + ";
     if (u > 0)
-        caption += "(1 x " + S(u) + ")";
+        caption += "(1 " + times + " " + S(u) + ")";
     return {caption + " = ", n};
 }
 
@@ -176,7 +185,7 @@ WrittenQuestion numberQuestion(int mode, int m, int wordsLanguage, const GetText
         return {"  ___ " + S(n + 1), n};
     }
     default: // 6
-        return expression(m);
+        return expression(m, getText);
     }
 }
 
