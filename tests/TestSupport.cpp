@@ -201,7 +201,7 @@ const QStringList& englishCommonTexts()
                                       "Right",
                                       "Wrong",
                                       "Information  ",
-                                      "Reset the count  ",
+                                      "Reset the score  ",
                                       "next"};
     return texts;
 }

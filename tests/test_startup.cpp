@@ -211,7 +211,7 @@ void TestStartup::secondCopyRefused_data()
     QTest::addColumn<QString>("language"); // of the setting; empty: no setting, no language file
     QTest::addColumn<QByteArray>("file");  // null: the shipped one
     QTest::addColumn<QString>("text");
-    const QString italian = QStringLiteral("E' già stata avviata una copia di questo programma!");
+    const QString italian = QStringLiteral("È già stata avviata una copia di questo programma!");
     QTest::newRow("English") << "English" << QByteArray()
                              << "A copy of this program is already running!";
     QTest::newRow("Albanian") << "Albanian" << QByteArray()

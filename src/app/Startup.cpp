@@ -119,7 +119,7 @@ bool StartProgram()
         dialogs().message(
             Dialogs::Icon::Error, QStringLiteral("Error"),
             catalogueTextOr(QStringLiteral("0073"),
-                            QStringLiteral("E' già stata avviata una copia di questo programma!")));
+                            QStringLiteral("È già stata avviata una copia di questo programma!")));
         return false;
     }
     // With no window left on the display (another program destroyed them) the program ends as
