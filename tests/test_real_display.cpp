@@ -230,6 +230,8 @@ private Q_SLOTS:
     void screenCoversThePanel();
     void lostWindowEndsTheProgram();
     void lostWindowStopsTheExchange();
+    void boxTitlesAsGiven_data();
+    void boxTitlesAsGiven();
 };
 
 void TestRealDisplay::initTestCase()
@@ -391,6 +393,80 @@ void TestRealDisplay::lostWindowStopsTheExchange()
     QCOMPARE(pauses, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(openScreens().isEmpty());
+}
+
+// The title a window gives the window manager, as xprop reads it; "" when it has none.
+QString titleOnTheDisplay(const QWidget* window)
+{
+    static const QRegularExpression quoted(QStringLiteral(R"re(= "(.*)"\s*$)re"));
+    const QString shown = run(QStringLiteral("xprop"),
+                              {"-id", QString::number(window->winId()), "_NET_WM_NAME"})
+                              .value_or(QString());
+    return quoted.match(shown).captured(1);
+}
+
+void TestRealDisplay::boxTitlesAsGiven_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("message") << "message";
+    QTest::newRow("question") << "question";
+    QTest::newRow("input") << "input";
+}
+
+// A box's title reaches the window manager as the program gives it; the screen below keeps the
+// program's name.
+void TestRealDisplay::boxTitlesAsGiven()
+{
+    QFETCH(QString, kind);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    setDisplaySizeTwips({});
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorbella")); // as the start does
+    Screen* title = openTestScreen(QStringLiteral("FormAvvio"));
+    QVERIFY(title);
+    QVERIFY(QTest::qWaitForWindowExposed(title, kWaitMs));
+    QCOMPARE(titleOnTheDisplay(title), QStringLiteral("Quorbella"));
+
+    const std::unique_ptr<Dialogs> recorder = setDialogs(std::make_unique<WidgetDialogs>());
+    const auto restore = qScopeGuard([&] { setDialogs(std::make_unique<RecordingDialogs>()); });
+    QString boxTitle;
+    QString onTheDisplay;
+    QString screenMeanwhile;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible())
+            return;
+        boxTitle = box->windowTitle();
+        onTheDisplay = titleOnTheDisplay(box);
+        screenMeanwhile = titleOnTheDisplay(title);
+        box->close();
+    });
+    watch.start(50);
+    QTimer::singleShot(kWaitMs, &watch, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close(); // never left waiting
+    });
+    const QString given = BoxTitle();
+    QVERIFY(!given.isEmpty());
+    if (kind == u"message")
+        dialogs().message(Dialogs::Icon::Information, given, QStringLiteral("1 + 1 = 2"));
+    else if (kind == u"question")
+        dialogs().askYesNo(given, QStringLiteral("?"));
+    else
+        dialogs().input(given, QStringLiteral("99"), QStringLiteral("99"));
+    watch.stop();
+    QCOMPARE(boxTitle, given);
+    QCOMPARE(onTheDisplay, given);
+    QCOMPARE(screenMeanwhile, QStringLiteral("Quorbella"));
+    // A screen opened after the box still has the name added to its own title.
+    Screen* ordering = replaceScreen(title, QStringLiteral("FormOrd"));
+    QVERIFY(ordering);
+    QVERIFY(QTest::qWaitForWindowExposed(ordering, kWaitMs));
+    QVERIFY(!ordering->windowTitle().isEmpty());
+    QCOMPARE(titleOnTheDisplay(ordering),
+             ordering->windowTitle() + QStringLiteral(" \u2014 Quorbella"));
+    closeAllScreens();
 }
 
 int main(int argc, char* argv[])
