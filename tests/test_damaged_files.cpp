@@ -1,22 +1,28 @@
 // Damaged and unusual files on the real program folder: the program starts, shows its
 // documented default, plays, and never leaves a half-written setting.
 
+#include "DamagedFiles.h"
 #include "TestSupport.h"
 
+#include "app/FormMenu.h"
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
 #include "frame/AppState.h"
 #include "frame/Feedback.h"
 #include "frame/Sound.h"
 #include "lang/Catalogue.h"
+#include "lang/IniFile.h"
 #include "lang/ProgramFolder.h"
 #include "ui/ControlText.h"
+#include "ui/Pictures.h"
 #include "ui/Screen.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -58,6 +64,54 @@ int keepChoosing(const QString& folder)
         writeLanguageSetting(n % 2 ? QStringLiteral("English") : QStringLiteral("Italian"));
 }
 
+// Long enough for a loaded machine and a sanitizer build; a hang is for ever.
+constexpr int kAnswerSeconds = 30;
+
+QString deadlineFor(const char* step)
+{
+    return QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(": ") +
+           QLatin1String(step);
+}
+
+// From the start of the program through the title screen into the main menu; nullptr when a
+// screen on the way does not come.
+Screen* startToTheMainMenu()
+{
+    if (!StartProgram() || shownScreenName() != QStringLiteral("FormAvvio"))
+        return nullptr;
+    clickButton(shownScreen(), u"BottoneAvvio");
+    return shownScreenName() == QStringLiteral("FormMenu") ? shownScreen() : nullptr;
+}
+
+// A check box of the main menu ticked, or a language of its language menu chosen.
+void chooseInTheMenu(Screen* menu, const QString& choice)
+{
+    if (choice == QStringLiteral("English"))
+        menu->get<QAction>(u"mnuLanguage", 0)->trigger();
+    else
+        menu->get<QCheckBox>(choice)->click();
+}
+
+QString settingKeyOf(const QString& box)
+{
+    for (const MenuChoice& choice : menuChoices()) {
+        if (box == QLatin1String(choice.box))
+            return QString::fromLatin1(choice.settingKey);
+    }
+    return {};
+}
+
+// The shipped pictures, large twins included, in the program folder's pictures/.
+void copyShippedPictures(TestEnvironment& env)
+{
+    QDir(env.folder()).mkpath(QStringLiteral("pictures/large"));
+    const QDir shipped(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR "/pictures"));
+    for (const QString& folder : {QString(), QStringLiteral("large/")}) {
+        for (const QString& name : QDir(shipped.filePath(folder)).entryList(QDir::Files))
+            env.copyShipped(QStringLiteral("pictures/") + folder + name);
+    }
+}
+
 // The files beside the setting: the temporary files of saves that did not end.
 QStringList besideTheSetting(const QString& folder)
 {
@@ -79,6 +133,14 @@ private Q_SLOTS:
     void damagedSounds();
     void installedProgramKeepsTheChoice();
     void killedDuringALanguageChange();
+    void savingOverADamagedSetting_data();
+    void savingOverADamagedSetting();
+    void savingWhereAFolderStands_data();
+    void savingWhereAFolderStands();
+    void damagedPictures_data();
+    void damagedPictures();
+    void waveHeaders_data();
+    void waveHeaders();
 };
 
 void TestDamagedFiles::initTestCase()
@@ -173,6 +235,9 @@ void TestDamagedFiles::damagedSounds_data()
     QTest::newRow("sounds folder missing") << "missing";
     QTest::newRow("a WAVE file cut off") << "truncated";
     QTest::newRow("a file that is no WAVE") << "not wave";
+    QTest::newRow("pipes") << "pipe";
+    QTest::newRow("links to /dev/zero") << "link to zero";
+    QTest::newRow("headers that claim 2 GB") << "claims 2 GB";
 }
 
 void TestDamagedFiles::damagedSounds()
@@ -188,12 +253,24 @@ void TestDamagedFiles::damagedSounds()
             env.writeFile(file, bytes.left(bytes.size() / 3));
         else if (damage == "not wave")
             env.writeFile(file, "RIFF this is not a sound at all");
+        else if (damage == "claims 2 GB")
+            env.writeFile(file, waveClaimingTwoGigabytes());
+        else if (damage == "pipe" || damage == "link to zero")
+            QVERIFY(putDamage(env.folder() + u'/' + file,
+                              damage == "pipe" ? Damage::Pipe : Damage::LinkToZero));
     }
     if (damage == "missing")
         QDir(env.folder() + QStringLiteral("/suoni")).removeRecursively();
-    // The real player, which falls back to the alert sound.
+    // The real player, which falls back to the alert sound: at once, never handing such a file
+    // to the sound library.
     const std::unique_ptr<SoundPlayer> recorder = setSoundPlayer(makeSystemSoundPlayer());
-    const auto restore = qScopeGuard([&] { setSoundPlayer(std::make_unique<RecordingSound>()); });
+    int alerts = 0;
+    std::function<void()> beep = setAlertSound([&alerts] { ++alerts; });
+    const auto restore = qScopeGuard([&] {
+        setSoundPlayer(std::make_unique<RecordingSound>());
+        setAlertSound(std::move(beep));
+    });
+    const Deadline limit(kAnswerSeconds, deadlineFor("the sounds"));
     AppState& state = appState();
     state.SoundsOn = kTrue;
     state.MaxNumber = 99;
@@ -201,15 +278,17 @@ void TestDamagedFiles::damagedSounds()
     readCommonTexts();
     Screen* screen = openTestScreen(QStringLiteral("FormScri"));
     auto* box = screen->get<QLineEdit>(u"Text1");
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 1; i <= 3; ++i) {
         box->clear();
         typeAnswer(box, QStringLiteral("0"));
+        QCOMPARE(alerts, i);
         QCoreApplication::processEvents();
     }
     QCOMPARE(state.WrongCount, std::int16_t(3));
     box->clear();
     typeAnswer(box, QString::number(state.CurrentNumber));
     QCOMPARE(state.CorrectCount, std::int16_t(1));
+    QCOMPARE(alerts, 4);
 }
 
 void TestDamagedFiles::installedProgramKeepsTheChoice()
@@ -285,6 +364,192 @@ void TestDamagedFiles::killedDuringALanguageChange()
     QVERIFY2(changedBeforeTheKill > 0, "no round was killed while the language changed");
     qInfo("%d of %d rounds killed after a change, %d in the middle of a save", changedBeforeTheKill,
           kRounds, killedWhileSaving);
+}
+
+void TestDamagedFiles::savingOverADamagedSetting_data()
+{
+    QTest::addColumn<bool>("installed"); // the setting in the user's folder
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<QString>("choice"); // a check box of the main menu, or English
+    const std::pair<const char*, Damage> damages[] = {{"a pipe", Damage::Pipe},
+                                                      {"a link to /dev/zero", Damage::LinkToZero}};
+    const std::pair<const char*, const char*> choices[] = {
+        {"Testo grande", "Check2"}, {"Leggi ad alta voce", "Check3"}, {"a language", "English"}};
+    for (const bool installed : {false, true}) {
+        for (const auto& [damageName, damage] : damages) {
+            for (const auto& [choiceName, choice] : choices) {
+                QTest::addRow("%s saved over %s in the %s folder", choiceName, damageName,
+                              installed ? "user's" : "program's")
+                    << installed << damage << QString::fromLatin1(choice);
+            }
+        }
+    }
+}
+
+void TestDamagedFiles::savingOverADamagedSetting()
+{
+    QFETCH(bool, installed);
+    QFETCH(Damage, damage);
+    QFETCH(QString, choice);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    QString setting = env.folder() + u'/' + kSettingName;
+    if (installed) {
+        setProgramFolderWritable(false);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        QVERIFY(QDir().mkpath(folder));
+        setting = folder + u'/' + kSettingName;
+    }
+    const auto removeUsers = qScopeGuard([&] {
+        if (installed)
+            QFile::remove(setting);
+    });
+    QVERIFY(putDamage(setting, damage));
+
+    Screen* menu = nullptr;
+    {
+        const Deadline limit(kAnswerSeconds, deadlineFor("the start"));
+        menu = startToTheMainMenu();
+    }
+    QVERIFY(menu);
+    {
+        const Deadline limit(kAnswerSeconds, deadlineFor("the save"));
+        chooseInTheMenu(menu, choice);
+    }
+    // Written as a fresh file in its place, without a word: the damaged one held nothing.
+    QVERIFY(env.dialogs().boxes.empty());
+    const QFileInfo saved(setting);
+    QVERIFY(saved.isFile());
+    QVERIFY(!saved.isSymLink());
+    if (choice == QStringLiteral("English"))
+        QCOMPARE(storedLanguageSetting(), QStringLiteral("English"));
+    else
+        QCOMPARE(readChoiceSetting(settingKeyOf(choice)), std::optional<bool>(true));
+    // What the link pointed to is as it was.
+    QVERIFY(!QFileInfo(QStringLiteral("/dev/zero")).isFile());
+}
+
+void TestDamagedFiles::savingWhereAFolderStands_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("boxes"); // the language's box that says it could not be saved
+    QTest::newRow("a language") << "English" << 1;
+    QTest::newRow("Testo grande") << "Check2" << 0;
+}
+
+void TestDamagedFiles::savingWhereAFolderStands()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, boxes);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    const QString setting = env.folder() + u'/' + kSettingName;
+    QVERIFY(putDamage(setting, Damage::Folder));
+    env.writeFile(kSettingName + QStringLiteral("/kept"), "of the teacher's");
+    Screen* menu = startToTheMainMenu();
+    QVERIFY(menu);
+    chooseInTheMenu(menu, choice);
+
+    // Refused, said so for the language; the choice holds for this run all the same.
+    QCOMPARE(int(env.dialogs().boxes.size()), boxes);
+    if (boxes > 0)
+        QCOMPARE(env.dialogs().boxes.back().text,
+                 ReadIniValue(env.folder() + QStringLiteral("/English.lng"),
+                              QStringLiteral("Strings"), QStringLiteral("0064"))
+                     .value_or(QString()));
+    if (choice == QStringLiteral("English"))
+        QCOMPARE(languageState().CurrentLanguage, QStringLiteral("English"));
+    else
+        QVERIFY(appState().LargeText);
+    // Nothing of the folder is lost.
+    QFile kept(setting + QStringLiteral("/kept"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("of the teacher's"));
+}
+
+void TestDamagedFiles::damagedPictures_data()
+{
+    QTest::addColumn<QStringList>("pictures"); // in pictures/
+    QTest::addColumn<Damage>("damage");
+    QTest::newRow("the title's picture a pipe") << QStringList{"avvio.png"} << Damage::Pipe;
+    QTest::newRow("the title's picture a link to /dev/zero")
+        << QStringList{"avvio.png"} << Damage::LinkToZero;
+    QTest::newRow("the title's picture and its large twin pipes")
+        << QStringList{"avvio.png", "large/avvio.png"} << Damage::Pipe;
+    QTest::newRow("the yes-icon a pipe") << QStringList{"si.png"} << Damage::Pipe;
+    QTest::newRow("the yes-icon a link to /dev/zero")
+        << QStringList{"si.png"} << Damage::LinkToZero;
+    QTest::newRow("the yes-icon and its large twin pipes")
+        << QStringList{"si.png", "large/si.png"} << Damage::Pipe;
+}
+
+void TestDamagedFiles::damagedPictures()
+{
+    QFETCH(QStringList, pictures);
+    QFETCH(Damage, damage);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    copyShippedPictures(env);
+    for (const QString& name : pictures)
+        QVERIFY(putDamage(env.folder() + QStringLiteral("/pictures/") + name, damage));
+
+    const Deadline limit(kAnswerSeconds, deadlineFor("the screens"));
+    Screen* menu = startToTheMainMenu();
+    QVERIFY(menu);
+    appState().ExerciseMode = QStringLiteral("7");
+    Screen* screen = replaceScreen(menu, QStringLiteral("FormScri"));
+    QVERIFY(screen);
+    auto* box = screen->get<QLineEdit>(u"Text1");
+    typeAnswer(box, QString::number(appState().CurrentNumber));
+    QCOMPARE(appState().CorrectCount, std::int16_t(1));
+    QVERIFY(screen->get<QWidget>(u"ComandoIconaSi")->isVisible());
+    (void)screen->grab(); // every picture drawn, at the size it is drawn
+
+    // The damaged picture is no picture; the others are there as ever.
+    QVERIFY(picture(pictures.constFirst()).isNull());
+    for (const char* other : {"avanti.png", "no.png", "esci.png"})
+        QVERIFY2(!picture(QString::fromLatin1(other)).isNull(), other);
+}
+
+void TestDamagedFiles::waveHeaders_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("fits");
+    const QByteArray shipped = shippedFileBytes(QStringLiteral("suoni/si1.wav"));
+    const auto withSizeAt = [](QByteArray bytes, qsizetype at, quint32 size) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>(size >> (8 * i));
+        return bytes;
+    };
+    // The shipped sounds: "fmt " at 12, "data" at 36.
+    QVERIFY(shipped.mid(12, 4) == "fmt " && shipped.mid(36, 4) == "data");
+    QTest::newRow("a shipped sound") << shipped << true;
+    QTest::newRow("bytes after the sound") << shipped + QByteArray(100, 'x') << true;
+    QTest::newRow("cut off in its sound") << shipped.left(shipped.size() / 2) << false;
+    QTest::newRow("cut off in its header") << shipped.left(20) << false;
+    QTest::newRow("headers that claim 2 GB") << waveClaimingTwoGigabytes() << false;
+    QTest::newRow("sound data that claims 2 GB") << withSizeAt(shipped, 40, 0x80000000u) << false;
+    QTest::newRow("a format chunk that claims 4 GB")
+        << withSizeAt(shipped, 16, 0xFFFFFFF0u) << false;
+    // An odd chunk before the sound is followed by a pad byte.
+    QByteArray padded = shipped.left(36) +
+                        QByteArray("LIST\x03\x00\x00\x00"
+                                   "abc\0",
+                                   12) +
+                        shipped.mid(36);
+    QTest::newRow("an odd chunk before the sound")
+        << withSizeAt(padded, 4, quint32(padded.size() - 8)) << true;
+    QByteArray noData = shipped.left(36);
+    QTest::newRow("no sound data") << withSizeAt(noData, 4, quint32(noData.size() - 8)) << false;
+    QTest::newRow("not RIFF") << QByteArray("RIFX") + shipped.mid(4) << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestDamagedFiles::waveHeaders()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, fits);
+    QCOMPARE(waveSizesFitFile(file), fits);
 }
 
 int main(int argc, char* argv[])

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QString>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+// Files that are not what their names say, as found on school computers: pipes, links to
+// endless devices, headers that claim more than the file holds.
+enum class Damage {
+    Pipe,       // a FIFO: a plain open() for reading waits for a writer for ever
+    LinkToZero, // a link to /dev/zero: reading never ends
+    Folder,     // a folder of that name
+};
+Q_DECLARE_METATYPE(Damage)
+// Puts the damage in place of path (whatever was there goes); false when it cannot be made.
+bool putDamage(const QString& path, Damage damage);
+// A WAVE header whose RIFF and data sizes claim about 2 GB, in a file of a few bytes.
+QByteArray waveClaimingTwoGigabytes();
+// Copies every entry of from (folders walked, pipes made afresh, links copied as links) over
+// the entries of the same names in to; false when one cannot be copied.
+bool copyEntriesOver(const QString& from, const QString& to);
+
+// A time limit for a step that could hang in a system call, where no event loop could notice:
+// when the object is not gone within the time, the process ends at once with a line saying
+// what did not answer.
+class Deadline {
+public:
+    Deadline(int seconds, QString what);
+    ~Deadline();
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable over_;
+    bool done_ = false;
+    std::thread watch_;
+};
