@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -112,6 +113,39 @@ void copyShippedPictures(TestEnvironment& env)
     }
 }
 
+// The real program, on no display, with its lock in a runtime folder of the test's.
+struct ProgramRun {
+    QTemporaryDir runtime;
+    QTemporaryDir config;
+    QProcess process;
+
+    QString lockPath() const { return runtime.filePath(QStringLiteral("quorbella.lock")); }
+    void start(const QStringList& arguments = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(QUORBELLA_PROGRAM), arguments);
+    }
+    // Whether the program holds its lock: a regular file naming its process.
+    bool holdsItsLock()
+    {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        return QFileInfo(lockPath()).isFile() && !QFileInfo(lockPath()).isSymLink() &&
+               QLockFile(lockPath()).getLockInfo(&pid, &host, &application) &&
+               pid == process.processId();
+    }
+    ~ProgramRun()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+};
+
 // The files beside the setting: the temporary files of saves that did not end.
 QStringList besideTheSetting(const QString& folder)
 {
@@ -141,6 +175,8 @@ private Q_SLOTS:
     void damagedPictures();
     void waveHeaders_data();
     void waveHeaders();
+    void damagedLock_data();
+    void damagedLock();
 };
 
 void TestDamagedFiles::initTestCase()
@@ -550,6 +586,27 @@ void TestDamagedFiles::waveHeaders()
     QFETCH(QByteArray, file);
     QFETCH(bool, fits);
     QCOMPARE(waveSizesFitFile(file), fits);
+}
+
+void TestDamagedFiles::damagedLock_data()
+{
+    QTest::addColumn<Damage>("damage");
+    QTest::newRow("a pipe") << Damage::Pipe;
+    QTest::newRow("a link to /dev/zero") << Damage::LinkToZero;
+}
+
+void TestDamagedFiles::damagedLock()
+{
+    QFETCH(Damage, damage);
+    ProgramRun program;
+    QVERIFY(putDamage(program.lockPath(), damage));
+    program.start();
+    QVERIFY(program.process.waitForStarted());
+    // It writes no copy's lock, so it is taken for a stale one: the program runs and holds its
+    // own lock in its place.
+    QVERIFY2(QTest::qWaitFor([&] { return program.holdsItsLock(); }, kAnswerSeconds * 1000),
+             "the program did not take its lock");
+    QCOMPARE(program.process.state(), QProcess::Running);
 }
 
 int main(int argc, char* argv[])
