@@ -7,6 +7,7 @@
 #include "app/FormMenu.h"
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
+#include "app/StyleSheetArgument.h"
 #include "frame/AppState.h"
 #include "frame/Feedback.h"
 #include "frame/Sound.h"
@@ -177,6 +178,9 @@ private Q_SLOTS:
     void waveHeaders();
     void damagedLock_data();
     void damagedLock();
+    void styleSheetArgument_data();
+    void styleSheetArgument();
+    void styleSheetThatIsNoFile();
 };
 
 void TestDamagedFiles::initTestCase()
@@ -607,6 +611,101 @@ void TestDamagedFiles::damagedLock()
     QVERIFY2(QTest::qWaitFor([&] { return program.holdsItsLock(); }, kAnswerSeconds * 1000),
              "the program did not take its lock");
     QCOMPARE(program.process.state(), QProcess::Running);
+}
+
+void TestDamagedFiles::styleSheetArgument_data()
+{
+    // "%pipe", "%folder", "%large", "%good" and "%missing" name files of the test's folder.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("-stylesheet /dev/zero")
+        << QStringList{"quorbella", "-stylesheet", "/dev/zero"} << QStringList{"quorbella"};
+    QTest::newRow("--stylesheet=/dev/zero among other arguments")
+        << QStringList{"quorbella", "--windowed", "--stylesheet=/dev/zero", "--large-text"}
+        << QStringList{"quorbella", "--windowed", "--large-text"};
+    QTest::newRow("a pipe") << QStringList{"quorbella", "--stylesheet", "%pipe"}
+                            << QStringList{"quorbella"};
+    QTest::newRow("a folder") << QStringList{"quorbella", "-stylesheet=%folder"}
+                              << QStringList{"quorbella"};
+    QTest::newRow("a file of 2 MB")
+        << QStringList{"quorbella", "-stylesheet", "%large"} << QStringList{"quorbella"};
+    QTest::newRow("a missing file")
+        << QStringList{"quorbella", "-stylesheet", "%missing"} << QStringList{"quorbella"};
+    QTest::newRow("a style sheet")
+        << QStringList{"quorbella", "-stylesheet", "%good", "--windowed"}
+        << QStringList{"quorbella", "-stylesheet", "%good", "--windowed"};
+    QTest::newRow("a style sheet after =") << QStringList{"quorbella", "--stylesheet=%good"}
+                                           << QStringList{"quorbella", "--stylesheet=%good"};
+    // Nothing after it: the toolkit reads nothing either.
+    QTest::newRow("-stylesheet without its file")
+        << QStringList{"quorbella", "-stylesheet"} << QStringList{"quorbella", "-stylesheet"};
+    QTest::newRow("another option that begins alike")
+        << QStringList{"quorbella", "-style", "Fusion"}
+        << QStringList{"quorbella", "-style", "Fusion"};
+}
+
+void TestDamagedFiles::styleSheetArgument()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, kept);
+    QTemporaryDir dir;
+    QVERIFY(putDamage(dir.filePath("pipe"), Damage::Pipe));
+    QVERIFY(putDamage(dir.filePath("folder"), Damage::Folder));
+    QFile large(dir.filePath("large"));
+    QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(2 * 1024 * 1024));
+    QFile good(dir.filePath("good"));
+    QVERIFY(good.open(QIODevice::WriteOnly) && good.write("QLabel { color: black; }") > 0);
+    const auto inDir = [&dir](QStringList list) {
+        for (QString& argument : list) {
+            for (const char* name : {"pipe", "folder", "large", "good", "missing"})
+                argument.replace(u'%' + QLatin1String(name), dir.filePath(QLatin1String(name)));
+        }
+        return list;
+    };
+
+    QList<QByteArray> bytes;
+    for (const QString& argument : inDir(arguments))
+        bytes << QFile::encodeName(argument);
+    std::vector<char*> argv;
+    for (QByteArray& argument : bytes)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(bytes.size());
+    dropUnreadableStyleSheets(argc, argv.data());
+
+    QStringList left;
+    for (int i = 0; i < argc; ++i)
+        left << QFile::decodeName(argv[static_cast<std::size_t>(i)]);
+    QCOMPARE(left, inDir(kept));
+    QCOMPARE(argv[static_cast<std::size_t>(argc)], nullptr);
+}
+
+void TestDamagedFiles::styleSheetThatIsNoFile()
+{
+    ProgramRun program;
+    const QString pipe = program.runtime.filePath(QStringLiteral("sheet.qss"));
+    QVERIFY(putDamage(pipe, Damage::Pipe));
+    // A save killed long ago left its temporary; the program removes it once its title screen
+    // is drawn, and so says that it got that far.
+    const QString leftover =
+        program.config.filePath(QStringLiteral("quorbella/LangSetting.ini.abcdef"));
+    QVERIFY(QDir().mkpath(QFileInfo(leftover).path()));
+    {
+        QFile file(leftover);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    }
+    program.start({QStringLiteral("-stylesheet"), pipe});
+    QVERIFY(program.process.waitForStarted());
+    QVERIFY2(QTest::qWaitFor([&] { return !QFileInfo::exists(leftover); }, kAnswerSeconds * 1000),
+             "the title screen was never drawn");
+    QCOMPARE(program.process.state(), QProcess::Running);
+    const QString said = QString::fromLocal8Bit(program.process.readAllStandardError());
+    QVERIFY2(
+        said.contains(
+            QStringLiteral("the style sheet %1 is left out: it is not a regular file").arg(pipe)),
+        qPrintable(said));
 }
 
 int main(int argc, char* argv[])
