@@ -1,6 +1,11 @@
 #include "DamagedFiles.h"
 
+#include "TestSupport.h"
+
+#include "frame/Sound.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <chrono>
@@ -59,6 +64,34 @@ bool copyEntriesOver(const QString& from, const QString& to)
                 return false;
         }
     }
+    return true;
+}
+
+void copyShippedFolder(TestEnvironment& env, const QString& folder)
+{
+    const QDir shipped(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR "/") + folder);
+    QDirIterator files(shipped.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString name = shipped.relativeFilePath(files.next());
+        QDir(env.folder()).mkpath(QFileInfo(folder + u'/' + name).path());
+        env.copyShipped(folder + u'/' + name);
+    }
+}
+
+bool playOnDamagedFiles(TestEnvironment& env, const QString& damaged, QString& why)
+{
+    if (!QFileInfo(damaged).isDir()) {
+        why = QStringLiteral("no folder %1").arg(damaged);
+        return false;
+    }
+    copyShippedFolder(env, QStringLiteral("pictures"));
+    copyShippedFolder(env, QStringLiteral("suoni"));
+    if (!copyEntriesOver(damaged, env.folder())) {
+        why = QStringLiteral("%1 cannot be copied over the program folder").arg(damaged);
+        return false;
+    }
+    setSoundPlayer(makeSystemSoundPlayer());
+    setAlertSound([] {});
     return true;
 }
 

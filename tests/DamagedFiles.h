@@ -23,6 +23,15 @@ QByteArray waveClaimingTwoGigabytes();
 // the entries of the same names in to; false when one cannot be copied.
 bool copyEntriesOver(const QString& from, const QString& to);
 
+class TestEnvironment;
+// Copies a shipped folder of data/ ("pictures", "suoni"), with its subfolders, into the
+// program folder; a file that cannot be copied fails the test.
+void copyShippedFolder(TestEnvironment& env, const QString& folder);
+// The program folder of a random child made of the shipped pictures and sounds, with the
+// entries of a folder of damaged files copied over them, and the sounds played by the real
+// player (its alert silent). False, saying why, when the folder cannot be copied.
+bool playOnDamagedFiles(TestEnvironment& env, const QString& damaged, QString& why);
+
 // A time limit for a step that could hang in a system call, where no event loop could notice:
 // when the object is not gone within the time, the process ends at once with a line saying
 // what did not answer.

@@ -103,17 +103,6 @@ QString settingKeyOf(const QString& box)
     return {};
 }
 
-// The shipped pictures, large twins included, in the program folder's pictures/.
-void copyShippedPictures(TestEnvironment& env)
-{
-    QDir(env.folder()).mkpath(QStringLiteral("pictures/large"));
-    const QDir shipped(QStringLiteral(QUORBELLA_SOURCE_DATA_DIR "/pictures"));
-    for (const QString& folder : {QString(), QStringLiteral("large/")}) {
-        for (const QString& name : QDir(shipped.filePath(folder)).entryList(QDir::Files))
-            env.copyShipped(QStringLiteral("pictures/") + folder + name);
-    }
-}
-
 // The real program, on no display, with its lock in a runtime folder of the test's.
 struct ProgramRun {
     QTemporaryDir runtime;
@@ -529,7 +518,7 @@ void TestDamagedFiles::damagedPictures()
     QFETCH(Damage, damage);
     TestEnvironment env;
     env.useShippedLanguages();
-    copyShippedPictures(env);
+    copyShippedFolder(env, QStringLiteral("pictures"));
     for (const QString& name : pictures)
         QVERIFY(putDamage(env.folder() + QStringLiteral("/pictures/") + name, damage));
 
