@@ -7,7 +7,7 @@
 #include "app/FormMenu.h"
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
-#include "app/StyleSheetArgument.h"
+#include "app/ToolkitFileArguments.h"
 #include "frame/AppState.h"
 #include "frame/Feedback.h"
 #include "frame/Sound.h"
@@ -167,8 +167,8 @@ private Q_SLOTS:
     void waveHeaders();
     void damagedLock_data();
     void damagedLock();
-    void styleSheetArgument_data();
-    void styleSheetArgument();
+    void toolkitFileArguments_data();
+    void toolkitFileArguments();
     void styleSheetThatIsNoFile();
 };
 
@@ -602,7 +602,7 @@ void TestDamagedFiles::damagedLock()
     QCOMPARE(program.process.state(), QProcess::Running);
 }
 
-void TestDamagedFiles::styleSheetArgument_data()
+void TestDamagedFiles::toolkitFileArguments_data()
 {
     // "%pipe", "%folder", "%large", "%good" and "%missing" name files of the test's folder.
     QTest::addColumn<QStringList>("arguments");
@@ -628,12 +628,19 @@ void TestDamagedFiles::styleSheetArgument_data()
     // Nothing after it: the toolkit reads nothing either.
     QTest::newRow("-stylesheet without its file")
         << QStringList{"quorbella", "-stylesheet"} << QStringList{"quorbella", "-stylesheet"};
+    QTest::newRow("a window icon that is a pipe")
+        << QStringList{"quorbella", "-qwindowicon", "%pipe", "--windowed"}
+        << QStringList{"quorbella", "--windowed"};
+    QTest::newRow("--icon /dev/zero")
+        << QStringList{"quorbella", "--icon", "/dev/zero"} << QStringList{"quorbella"};
+    QTest::newRow("a window icon") << QStringList{"quorbella", "-qwindowicon", "%good"}
+                                   << QStringList{"quorbella", "-qwindowicon", "%good"};
     QTest::newRow("another option that begins alike")
         << QStringList{"quorbella", "-style", "Fusion"}
         << QStringList{"quorbella", "-style", "Fusion"};
 }
 
-void TestDamagedFiles::styleSheetArgument()
+void TestDamagedFiles::toolkitFileArguments()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, kept);
@@ -660,7 +667,7 @@ void TestDamagedFiles::styleSheetArgument()
         argv.push_back(argument.data());
     argv.push_back(nullptr);
     int argc = static_cast<int>(bytes.size());
-    dropUnreadableStyleSheets(argc, argv.data());
+    dropUnreadableToolkitFiles(argc, argv.data());
 
     QStringList left;
     for (int i = 0; i < argc; ++i)

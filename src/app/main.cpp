@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Startup.h"
-#include "app/StyleSheetArgument.h"
+#include "app/ToolkitFileArguments.h"
 
 #include <QApplication>
 
@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
         if (const std::optional<int> status = handleCommandLine(QCoreApplication::arguments()))
             return *status;
     }
-    dropUnreadableStyleSheets(argc, argv);
+    dropUnreadableToolkitFiles(argc, argv);
     QApplication app(argc, argv);
     setUpApplication();
     if (!StartProgram())
