@@ -1,5 +1,8 @@
 // Damaged and unusual files on the real program folder: the program starts, shows its
-// documented default, plays, and never leaves a half-written setting.
+// documented default, plays, and never leaves a half-written setting. Files that are not what
+// they seem (pipes, links to /dev/zero, headers that claim more than the file holds) in place
+// of the setting, the pictures, the sounds, the lock and the files of the toolkit's options:
+// every start and save answers within a time limit.
 
 #include "DamagedFiles.h"
 #include "TestSupport.h"
