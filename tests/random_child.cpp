@@ -5,16 +5,20 @@
 // It also acts in the pauses of the exchange animations, as a child who does not wait for them.
 // The seed drives the child and the questions the screens draw, so a run replays exactly.
 //
-//   random_child [--seed N] [--actions N] [--family NAME] [--report]
+//   random_child [--seed N] [--actions N] [--family NAME] [--damaged-files DIR] [--report]
 //
 // --family keeps the child on the screens of one family (the folder names of src/screens:
 // rods, abacus, hundred, numberlines, written, comparison, ordering, columns), reached through
 // their menu, so a run spends its actions there.
+// --damaged-files plays on a program folder whose files (languages, setting, pictures, sounds)
+// are overwritten by the entries of DIR, pipes and links included; tests/damaged_files_round.sh
+// makes such a folder. A run that stops answering then fails too.
 // It fails (exit status 1, with the seed, so the run can be replayed) when an action takes
 // more than 5 s, when no screen is left or a screen offers no way back to the menus, or when a
 // counter disagrees with the icons it shows. A crash or a sanitizer report fails it as well.
 // --report prints actions per second and resident memory at the start, middle and end.
 
+#include "DamagedFiles.h"
 #include "TestSupport.h"
 
 #include "app/ScreenFactory.h"
@@ -412,6 +416,7 @@ int main(int argc, char* argv[])
     long actions = 3000;
     bool report = false;
     QString family;
+    QString damaged;
     const QStringList arguments = QCoreApplication::arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--seed" && i + 1 < arguments.size())
@@ -420,6 +425,8 @@ int main(int argc, char* argv[])
             actions = arguments[++i].toLong();
         else if (arguments[i] == "--family" && i + 1 < arguments.size())
             family = arguments[++i];
+        else if (arguments[i] == "--damaged-files" && i + 1 < arguments.size())
+            damaged = arguments[++i];
         else if (arguments[i] == "--report")
             report = true;
     }
@@ -440,6 +447,19 @@ int main(int argc, char* argv[])
     Child child(seed, kFamilies.value(family), failure);
     setDialogs(std::unique_ptr<Dialogs>(child.makeDialogs()));
     setSoundPlayer(std::make_unique<SilentSound>());
+    std::unique_ptr<Deadline> answers;
+    if (!damaged.isEmpty()) {
+        QString why;
+        if (!playOnDamagedFiles(env, damaged, why)) {
+            std::printf("FAIL: %s\n", qPrintable(why));
+            return 1;
+        }
+        // A file that blocks the program stops it inside a system call, where no check of an
+        // action's time can see it.
+        answers = std::make_unique<Deadline>(
+            static_cast<int>(60 + actions / 5),
+            QStringLiteral("the random child on damaged files (seed %1)").arg(seed));
+    }
     // Kept until the end, when the environment puts its own source back.
     const std::unique_ptr<RandomSource> scripted =
         setRandomSource(std::make_unique<SeededDraws>(seed));

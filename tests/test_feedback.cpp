@@ -275,25 +275,36 @@ void TestFeedback::aNewSoundCutsOffTheOnePlaying()
 
 void TestFeedback::aSoundThatCannotBePlayedGivesTheAlert_data()
 {
-    QTest::addColumn<bool>("missing"); // otherwise a file that is no sound
-    QTest::newRow("a missing file") << true;
-    QTest::newRow("a file that is no sound") << false;
+    QTest::addColumn<QByteArray>("file"); // null: missing
+    QTest::addColumn<bool>("handedOn");   // to the sound library, which finds it is no sound
+    QTest::newRow("a missing file") << QByteArray() << false;
+    QTest::newRow("a file that is no WAVE")
+        << QByteArray("RIFF this is not a sound at all") << false;
+    // The header holds together, but its sound is in a format no one knows.
+    QByteArray unknownFormat = shippedFileBytes(QStringLiteral("suoni/no.wav"));
+    unknownFormat[20] = '\x34';
+    unknownFormat[21] = '\x12';
+    QTest::newRow("a WAVE of an unknown format") << unknownFormat << true;
 }
 
 void TestFeedback::aSoundThatCannotBePlayedGivesTheAlert()
 {
-    QFETCH(bool, missing);
+    QFETCH(QByteArray, file);
+    QFETCH(bool, handedOn);
     TestEnvironment env;
     SystemPlayer player(env);
     const QString failure = env.folder() + QStringLiteral("/suoni/no.wav");
     QVERIFY(QFile::remove(failure));
-    if (!missing)
-        env.writeFile(QStringLiteral("suoni/no.wav"), "RIFF this is not a sound at all");
+    if (!file.isNull())
+        env.writeFile(QStringLiteral("suoni/no.wav"), file);
 
     PlayFailureSound();
-    // A file that is no sound is known to be none only once it has been read.
+    // What the library is not given has its alert at once; what it is given is known to be no
+    // sound once it has been read.
+    if (!handedOn)
+        QCOMPARE(player.alerts, 1);
     QTRY_COMPARE(player.alerts, 1);
-    QCOMPARE(player.effectOf(QStringLiteral("no.wav")) != nullptr, !missing);
+    QCOMPARE(player.effectOf(QStringLiteral("no.wav")) != nullptr, handedOn);
     // Asked again, the alert comes at once.
     PlayFailureSound();
     QCOMPARE(player.alerts, 2);

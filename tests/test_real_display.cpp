@@ -176,6 +176,17 @@ bool windowManagerIsRunning()
         .contains(QStringLiteral("window id"));
 }
 
+// A window manager that has come up: the check window named on the root window exists (one
+// that ended leaves the name of its own behind).
+bool windowManagerIsUp()
+{
+    const QString named = run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"})
+                              .value_or(QString())
+                              .section(u'#', 1)
+                              .trimmed();
+    return !named.isEmpty() && run(QStringLiteral("xwininfo"), {"-id", named}).has_value();
+}
+
 // The place of the first visible window of a class on the display (a panel, a taskbar).
 QRect placeOfWindow(const QString& windowClass)
 {
@@ -232,6 +243,8 @@ private Q_SLOTS:
     void lostWindowStopsTheExchange();
     void boxTitlesAsGiven_data();
     void boxTitlesAsGiven();
+    void boxOverALostWindow_data();
+    void boxOverALostWindow();
 };
 
 void TestRealDisplay::initTestCase()
@@ -467,6 +480,67 @@ void TestRealDisplay::boxTitlesAsGiven()
     QCOMPARE(titleOnTheDisplay(ordering),
              ordering->windowTitle() + QStringLiteral(" \u2014 Quorbella"));
     closeAllScreens();
+}
+
+void TestRealDisplay::boxOverALostWindow_data()
+{
+    QTest::addColumn<QString>("windowManager"); // empty: none
+    QTest::addColumn<QString>("box");           // what box_over_lost_window opens
+    // How the window goes: destroyed, or with the program's whole display connection.
+    QTest::addColumn<QString>("destroy");
+    for (const char* manager : {"", "openbox"}) {
+        const char* managerName = *manager ? manager : "no window manager";
+        for (const char* box : {"quit", "largest", "information", "exit", "hint", "columns"}) {
+            QTest::addRow("%s box, %s", box, managerName)
+                << QString::fromLatin1(manager) << QString::fromLatin1(box) << "windowclose";
+        }
+        QTest::addRow("exit box, %s, the client killed", managerName)
+            << QString::fromLatin1(manager) << "exit"
+            << "windowkill";
+    }
+}
+
+void TestRealDisplay::boxOverALostWindow()
+{
+    QFETCH(QString, windowManager);
+    QFETCH(QString, box);
+    QFETCH(QString, destroy);
+    std::unique_ptr<Helper> manager;
+    if (!windowManager.isEmpty()) {
+        QVERIFY2(missingProgram({windowManager}).isEmpty(),
+                 qPrintable(windowManager + QStringLiteral(" is missing: run scripts/setup.sh")));
+        manager = std::make_unique<Helper>(windowManager);
+        QVERIFY2(QTest::qWaitFor(windowManagerIsUp, kWaitMs), "the window manager did not start");
+    }
+    QTemporaryDir runtime;
+    QTemporaryDir config;
+    QVERIFY(runtime.isValid() && config.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const QString lock = runtime.filePath(QStringLiteral("quorbella.lock"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUORBELLA_BOX_PROGRAM), {box});
+    const auto end = qScopeGuard([&program] {
+        program.kill();
+        program.waitForFinished();
+    });
+    // It says which window is the screen's once the box stands over it.
+    QVERIFY2(QTest::qWaitFor([&] { return program.canReadLine(); }, kWaitMs),
+             qPrintable(QStringLiteral("the box did not come up: ") +
+                        QString::fromLocal8Bit(program.readAllStandardError())));
+    const QString window = QString::fromLatin1(program.readLine().trimmed());
+    QVERIFY(QFileInfo::exists(lock));
+
+    QVERIFY(run(QStringLiteral("xdotool"), {destroy, window}));
+    // The box goes with its screen, and the program with them. Without its display connection
+    // the toolkit itself ends the program, with status 1.
+    QVERIFY2(program.waitForFinished(kWaitMs), "the program runs on without a screen");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), destroy == QStringLiteral("windowkill") ? 1 : 0);
+    QVERIFY(!QFileInfo::exists(lock));
 }
 
 int main(int argc, char* argv[])

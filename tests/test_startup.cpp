@@ -135,6 +135,11 @@ void TestStartup::lockOfAnotherProcess_data()
     QTest::newRow("another host's, recent") << true << QByteArray("elsewhere") << 23 << false;
     QTest::newRow("another host's, over a day old")
         << true << QByteArray("elsewhere") << 25 << true;
+    // Its clock may be ahead of ours, but never by a day.
+    QTest::newRow("another host's, dated an hour ahead")
+        << true << QByteArray("elsewhere") << -1 << false;
+    QTest::newRow("another host's, dated over a day ahead")
+        << true << QByteArray("elsewhere") << -25 << true;
 }
 
 void TestStartup::lockOfAnotherProcess()

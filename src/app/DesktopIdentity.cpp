@@ -1,15 +1,16 @@
 #include "app/DesktopIdentity.h"
 
 #include "lang/ProgramFolder.h"
+#include "ui/RegularFile.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
 const QString kAppId = QStringLiteral(QUORBELLA_APP_ID);
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+constexpr qint64 kLargestIconBytes = 4 * 1024 * 1024;
 
 } // namespace
 
@@ -22,7 +23,8 @@ QIcon programIcon()
         for (const int size : kIconSizes) {
             const QString path = QStringLiteral("%1/hicolor/%2x%2/apps/%3.png")
                                      .arg(folder, QString::number(size), kAppId);
-            if (QFileInfo::exists(path))
+            // Read when first drawn, with no further look: a pipe there would stop the program.
+            if (regularFileStatus(path, kLargestIconBytes) == RegularFileRead::Status::Read)
                 icon.addFile(path, QSize(size, size));
         }
         if (!icon.isNull())

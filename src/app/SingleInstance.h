@@ -7,7 +7,8 @@ class QLockFile;
 
 // Holds the lock that tells a second copy of the program that one is running. A lock left
 // by a copy that crashed is recognised and taken over, and so is one written on another machine
-// (a shared runtime folder) over a day ago, since that copy cannot be asked.
+// (a shared runtime folder) over a day ago or dated over a day ahead, since that copy cannot be
+// asked. Whatever stands in the lock's place and is no regular file is never read.
 class SingleInstance {
 public:
     explicit SingleInstance(const QString& lockPath);

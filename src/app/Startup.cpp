@@ -52,20 +52,30 @@ bool anotherCopyIsRunning()
     return false;
 }
 
+// A thread waited for however the process ends: a thread left running when the program is
+// ended by exit() (as the toolkit does when another program kills its display connection)
+// would otherwise abort it.
+struct JoinedThread {
+    std::thread thread;
+    void join()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    ~JoinedThread() { join(); }
+};
+
 // The list of the system's fonts takes a while to read, and the first picture waits for it: it
 // is read on a thread of its own while the start goes on (the font database serves any thread),
 // once per run, and waited for before the application object goes.
 void startReadingFontList()
 {
-    static std::thread reader;
+    static JoinedThread reader;
     static bool started = false;
     if (std::exchange(started, true))
         return;
-    reader = std::thread([] { QFontDatabase::families(); });
-    qAddPostRoutine([] {
-        if (reader.joinable())
-            reader.join();
-    });
+    reader.thread = std::thread([] { QFontDatabase::families(); });
+    qAddPostRoutine([] { reader.join(); });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Startup.h"
+#include "app/ToolkitFileArguments.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
         if (const std::optional<int> status = handleCommandLine(QCoreApplication::arguments()))
             return *status;
     }
+    dropUnreadableToolkitFiles(argc, argv);
     QApplication app(argc, argv);
     setUpApplication();
     if (!StartProgram())

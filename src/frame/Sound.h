@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -15,5 +16,8 @@ SoundPlayer& soundPlayer();
 // The player the program uses: the system's sound, its alert sound when a file cannot be played.
 std::unique_ptr<SoundPlayer> makeSystemSoundPlayer();
 std::unique_ptr<SoundPlayer> setSoundPlayer(std::unique_ptr<SoundPlayer> replacement);
+// Whether a file's bytes are a WAVE whose header sizes (the RIFF size and every chunk's up to
+// the sound data) fit the file: the sound library trusts them and reserves what they claim.
+bool waveSizesFitFile(QByteArrayView file);
 // Replaces the alert sound of the system's player (tests count it); returns the one before.
 std::function<void()> setAlertSound(std::function<void()> alert);

@@ -174,10 +174,12 @@ QString decodeText(const QByteArray& bytes)
 
 bool IniFile::isReadable(const QString& path)
 {
-    // A pipe would block the program before any window, a device could be endless: only a
-    // regular file of a sensible size is read.
-    const QFileInfo info(path);
-    return info.isFile() && info.isReadable() && info.size() <= MaxFileSize;
+    return regularFileStatus(path, MaxFileSize) == RegularFileRead::Status::Read;
+}
+
+RegularFileRead IniFile::readBytes(const QString& path)
+{
+    return readRegularFile(path, MaxFileSize);
 }
 
 namespace {
@@ -221,16 +223,10 @@ std::optional<IniFile> IniFile::open(const QString& path)
 
 std::optional<IniFile> IniFile::read(const QString& path)
 {
-    if (!isReadable(path))
+    const RegularFileRead file = readBytes(path);
+    if (!file.ok())
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return std::nullopt;
-    // The file may have grown since it was looked at; a read of one byte more tells.
-    QByteArray bytes = file.read(std::min(file.size(), MaxFileSize) + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize)
-        return std::nullopt;
-    return fromBytes(bytes);
+    return fromBytes(file.bytes);
 }
 
 IniFile IniFile::fromBytes(const QByteArray& bytes)
@@ -326,13 +322,25 @@ bool WriteIniValue(const QString& path, const QString& section, const QString& k
         return false;
     readBatch().files.remove(path);
 
+    // The file is read as any reading reads it. One that is no regular file of a sensible size
+    // (a pipe, a link to a device, a file grown past reason) holds nothing to keep: the entry is
+    // written as a fresh file in its place. One that cannot be read is not written over, so
+    // the other entries in it are not lost.
     QByteArray bytes;
-    if (QFile file(path); file.exists()) {
-        if (!file.open(QIODevice::ReadOnly))
+    switch (const RegularFileRead existing = IniFile::readBytes(path); existing.status) {
+    case RegularFileRead::Status::Read:
+        bytes = existing.bytes;
+        break;
+    case RegularFileRead::Status::Missing:
+        break;
+    case RegularFileRead::Status::Unreadable:
+        return false;
+    case RegularFileRead::Status::NotRegular:
+    case RegularFileRead::Status::TooLarge:
+        // The save would follow a link and replace what it points to; the link itself goes.
+        if (QFileInfo(path).isSymLink() && !QFile::remove(path))
             return false;
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return false;
+        break;
     }
     const bool utf8 = bytes.isValidUtf8();
     QByteArrayView text(bytes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/RegularFile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -20,6 +22,8 @@ public:
     static bool isReadable(const QString& path);
 
     static std::optional<IniFile> open(const QString& path); // nullopt: missing or unreadable
+    // The whole file, read only when it is a regular file of at most MaxFileSize bytes.
+    static RegularFileRead readBytes(const QString& path);
     // The same reading for bytes already in memory.
     static IniFile fromBytes(const QByteArray& bytes);
 

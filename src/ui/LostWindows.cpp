@@ -33,24 +33,34 @@ QWindow* windowWithId(quint32 id)
     return nullptr;
 }
 
-bool anyWindowOnTheDisplay()
+// A screen's window, as opposed to a box, a popup menu, a tooltip or a tool window, which only
+// ever stand over a screen.
+bool anyScreenOnTheDisplay()
 {
     for (const QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible() && window->handle() && !isLost(window))
+        if (window->type() == Qt::Window && window->isVisible() && window->handle() &&
+            !isLost(window))
             return true;
     }
     return false;
 }
 
+// Closes every open box as if cancelled, once the event being handled is over; false when
+// none is open.
+bool closeOpenBoxes()
+{
+    bool any = false;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QDialog*>(widget); box && box->isVisible()) {
+            QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
+            any = true;
+        }
+    }
+    return any;
+}
+
 class LostWindowWatch final : public QAbstractNativeEventFilter {
 public:
-    LostWindowWatch()
-    {
-        // A box still open when a screen was lost: the program ends when it closes.
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
-                         [this] { reportWhenAllGone(); });
-    }
-
     void setHandler(std::function<void()> allGone) { allGone_ = std::move(allGone); }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -83,8 +93,15 @@ private:
 
     void reportWhenAllGone()
     {
-        if (!pending_ || anyWindowOnTheDisplay())
+        if (!pending_ || anyScreenOnTheDisplay())
             return;
+        // A box asked over the last screen would stand alone, and once answered leave the
+        // program running with nothing on the display: it goes with its screen, and the
+        // program is told once it is closed.
+        if (closeOpenBoxes()) {
+            QTimer::singleShot(0, qApp, [this] { reportWhenAllGone(); });
+            return;
+        }
         pending_ = false;
         if (allGone_)
             allGone_();

@@ -1,12 +1,17 @@
 #include "ui/Pictures.h"
 
+#include "ui/RegularFile.h"
+
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 
 namespace {
+
+// Far more than any button's picture, even drawn on the largest display.
+constexpr qint64 kLargestPictureBytes = 16 * 1024 * 1024;
 
 std::function<QString()>& pictureFolder()
 {
@@ -29,10 +34,11 @@ QPixmap picture(const QString& fileName)
     if (found != loaded.constEnd())
         return *found;
     // The format its name gives: guessing it would load every image plugin, at the start too.
-    QFile file(path);
+    RegularFileRead file = readRegularFile(path, kLargestPictureBytes);
     QPixmap read;
-    if (file.open(QIODevice::ReadOnly)) {
-        QImageReader reader(&file, QFileInfo(fileName).suffix().toLatin1());
+    if (file.ok()) {
+        QBuffer bytes(&file.bytes);
+        QImageReader reader(&bytes, QFileInfo(fileName).suffix().toLatin1());
         reader.setAutoDetectImageFormat(false);
         read = QPixmap::fromImage(reader.read());
     }

@@ -8,7 +8,7 @@
 // Each file is read once and shared by every control that shows it, so opening screen after
 // screen does not read and keep the same pictures again.
 void setPictureFolder(std::function<QString()> folder);
-// An empty picture when the file is missing or unreadable.
+// An empty picture when the file is missing, unreadable, or no regular file of a sensible size.
 QPixmap picture(const QString& fileName);
 // The file's picture, or its larger twin in the folder large/ where the file is smaller than
 // the device pixels it is to be drawn at (and the twin is there): pictures are only ever made
