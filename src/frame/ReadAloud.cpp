@@ -80,12 +80,12 @@ void speakText(const QString& shown)
     const QString spoken = spokenText(shown, currentSignWords());
     if (spoken.isEmpty())
         return;
-    const QLocale language = currentLanguageLocale();
+    const QLocale language = currentVoiceLocale();
     if (language.language() == QLocale::C)
         return;
     Speaker& voice = speaker();
-    const Speaker::Voice known = voice.voiceFor(language);
-    if (known == Speaker::Voice::Missing || known == Speaker::Voice::NoService)
+    // Without a service the text still goes: a service that came back says it.
+    if (voice.voiceFor(language) == Speaker::Voice::Missing)
         return;
     voice.say(spoken, language);
 }
@@ -98,15 +98,24 @@ void stopSpeaking()
 
 void followReadAloudChoice()
 {
-    if (!readingAloud() && speakerMade())
+    if (readingAloud())
+        prepareReadAloud();
+    else if (speakerMade())
         speaker().stop();
+}
+
+void prepareReadAloud()
+{
+    const QLocale language = currentVoiceLocale();
+    if (readingAloud() && language.language() != QLocale::C)
+        speaker().prepare(language);
 }
 
 QString readAloudProblem()
 {
     if (!readingAloud())
         return {};
-    const QLocale language = currentLanguageLocale();
+    const QLocale language = currentVoiceLocale();
     const Speaker::Voice known =
         language.language() == QLocale::C ? Speaker::Voice::Missing : speaker().voiceFor(language);
     switch (known) {
