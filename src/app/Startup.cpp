@@ -191,7 +191,9 @@ int finishRun(int status)
     // what the usual end of a process takes down: the process ends here instead, its lock
     // given back first.
     heldLock().reset();
-    std::fflush(nullptr);
+    // Not every stream: the speech library's own one may be locked by its stuck reader.
+    std::fflush(stdout);
+    std::fflush(stderr);
 #ifdef __SANITIZE_ADDRESS__
     __lsan_do_leak_check();
 #endif
