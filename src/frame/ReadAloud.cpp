@@ -8,6 +8,7 @@
 #include "ui/Dialogs.h"
 
 #include <QEvent>
+#include <QStringList>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -39,20 +40,34 @@ private:
     std::function<QString()> text_;
 };
 
+// A box's text followed by its buttons' captions, as a teacher reads it out: "… Sì, No".
+QString withButtons(const QString& text, const QStringList& buttons)
+{
+    QStringList said;
+    for (QString caption : buttons) {
+        // The toolkit's own captions mark their shortcut letter with "&".
+        caption.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+        caption.remove(u'&');
+        said << caption.replace(u'\x01', u'&');
+    }
+    return text + u'\n' + said.join(QStringLiteral(", "));
+}
+
 class SpokenDialogs final : public Dialogs {
 public:
     explicit SpokenDialogs(std::unique_ptr<Dialogs> shown) : shown_(std::move(shown)) {}
 
     void message(Icon icon, const QString& title, const QString& text) override
     {
-        speakText(text);
+        speakText(withButtons(text, {boxButtonTexts().ok}));
         shown_->message(icon, title, text);
         stopSpeaking();
     }
 
     bool askYesNo(const QString& title, const QString& text) override
     {
-        speakText(text);
+        const BoxButtonTexts buttons = boxButtonTexts();
+        speakText(withButtons(text, {buttons.yes, buttons.no}));
         const bool yes = shown_->askYesNo(title, text);
         stopSpeaking();
         return yes;
@@ -61,7 +76,8 @@ public:
     std::optional<QString> input(const QString& title, const QString& prompt,
                                  const QString& proposed) override
     {
-        speakText(prompt);
+        const BoxButtonTexts buttons = boxButtonTexts();
+        speakText(withButtons(prompt, {buttons.ok, buttons.cancel}));
         std::optional<QString> typed = shown_->input(title, prompt, proposed);
         stopSpeaking();
         return typed;
