@@ -755,8 +755,11 @@ void TestReadAloud::noVoice()
     if (!italianVoice)
         env.speech().withoutVoice = {QLocale::Italian};
     Screen* menu = openReading(env, QStringLiteral("FormMenu"));
-    QCOMPARE(toolTip(menu->control(u"Check3")),
-             tooltipKey.isEmpty() ? QString() : text(tooltipKey));
+    const QString why = tooltipKey.isEmpty() ? QString() : text(tooltipKey);
+    QCOMPARE(toolTip(menu->control(u"Check3")), why);
+    // Said beside the box as well, where a finger that cannot hover sees it.
+    QCOMPARE(menu->get<QWidget>(u"LabelVoce")->isVisible(), !why.isEmpty());
+    QCOMPARE(captionOf(menu, u"LabelVoce"), why);
     closeAllScreens();
     Screen* s = openTestScreen(QStringLiteral("FormCol2"));
     pressF1(s);
