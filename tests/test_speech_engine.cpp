@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextToSpeech>
 #include <QTest>
 
 namespace {
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void voiceForEveryLanguage_data();
     void voiceForEveryLanguage();
+    void voiceOfTheLanguageFilesCountry_data();
+    void voiceOfTheLanguageFilesCountry();
     void speaks_data();
     void speaks();
     void stuckServiceMakesNoOneWait();
@@ -119,6 +122,27 @@ void TestSpeechEngine::voiceForEveryLanguage()
     QFETCH(QLocale::Language, language);
     QVERIFY2(waitForVoices(), "the engine lists no voices");
     QCOMPARE(speaker_->voiceFor(QLocale(language)), Speaker::Voice::Available);
+}
+
+void TestSpeechEngine::voiceOfTheLanguageFilesCountry_data()
+{
+    QTest::addColumn<QString>("locale"); // as a language file names it
+    QTest::newRow("British English") << "en_GB";
+    QTest::newRow("Italian") << "it_IT";
+    QTest::newRow("German") << "de_DE";
+}
+
+// The service's voices as Qt's engine lists them: the country a language file names is chosen.
+void TestSpeechEngine::voiceOfTheLanguageFilesCountry()
+{
+    QFETCH(QString, locale);
+    QVERIFY2(waitForVoices(), "the engine lists no voices");
+    QTextToSpeech engine;
+    QVERIFY(engine.state() != QTextToSpeech::Error);
+    const QLocale wanted(locale);
+    const QLocale chosen = voiceLocale(engine.availableLocales(), wanted);
+    QCOMPARE(chosen.language(), wanted.language());
+    QCOMPARE(chosen.territory(), wanted.territory());
 }
 
 void TestSpeechEngine::speaks_data()

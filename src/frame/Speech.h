@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -31,6 +32,11 @@ Q_SIGNALS:
     void voicesChanged();
     void stateChanged(Speaker::State state);
 };
+
+// A language's own voice among the locales of an engine's voices: the language's territory if
+// it names one ("en_GB"), else the language's usual country ("fr_FR" before "fr_BE"), then any
+// country; the C locale when the language has none.
+QLocale voiceLocale(const QList<QLocale>& locales, const QLocale& language);
 
 // The program's speaker; the system's one is made when first asked for, and ended before the
 // application object goes.

@@ -29,9 +29,8 @@ std::atomic<bool> gLeftBehind = false;
 // its thread runs ends the process), kept reachable so that no leak check mistakes them.
 QList<QThread*>* gAbandoned = nullptr;
 
-// A language's own voice among the engine's: the language's territory if it names one
-// ("en_GB"), else the language's usual country ("fr_FR" before "fr_BE"), then any country;
-// the C locale when the language has none.
+} // namespace
+
 QLocale voiceLocale(const QList<QLocale>& locales, const QLocale& language)
 {
     const QLocale usual(language.language());
@@ -52,6 +51,8 @@ QLocale voiceLocale(const QList<QLocale>& locales, const QLocale& language)
     }
     return found;
 }
+
+namespace {
 
 Speaker::State stateOf(QTextToSpeech::State state)
 {
