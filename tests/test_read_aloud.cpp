@@ -223,6 +223,7 @@ private Q_SLOTS:
     void afterLanguageChange();
     void noVoice_data();
     void noVoice();
+    void engineReadyWhenTicked();
     void nothingWhenOff();
     void speechUntouchedWhenOff();
 };
@@ -773,6 +774,26 @@ void TestReadAloud::noVoice()
     QCOMPARE(toolTip(openTestScreen(QStringLiteral("FormMenu"))->control(u"Check3")), QString());
 }
 
+// The engine is made ready for the language's voice as the box is ticked, before any text.
+void TestReadAloud::engineReadyWhenTicked()
+{
+    TestEnvironment env;
+    env.useShippedLanguages(QStringLiteral("English"));
+    languageState().CurrentLanguage = QStringLiteral("English");
+    followCurrentLanguage();
+    Screen* menu = openTestScreen(QStringLiteral("FormMenu"));
+    QVERIFY(menu);
+    QVERIFY(env.speech().prepared.isEmpty());
+    auto* box = menu->get<QCheckBox>(u"Check3");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    QVERIFY(appState().ReadAloud);
+    QCOMPARE(env.speech().prepared, QList<QLocale>{QLocale(QStringLiteral("en_GB"))});
+    QVERIFY(env.speech().said.empty());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    QVERIFY(!appState().ReadAloud);
+    QCOMPARE(env.speech().prepared.size(), 1);
+}
+
 void TestReadAloud::nothingWhenOff()
 {
     TestEnvironment env;
@@ -783,6 +804,7 @@ void TestReadAloud::nothingWhenOff()
     for (const QString& name : exerciseScreens()) {
         Screen* s = openTestScreen(name);
         QVERIFY2(s, qPrintable(name));
+        QVERIFY2(!listenButton(s), qPrintable(name));
         tryEveryWayToHear(s);
         env.dialogs().answers.push_back(true);
         triggerMenu(s, u"mnuEsci");
