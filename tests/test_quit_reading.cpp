@@ -145,8 +145,7 @@ void TestQuitReading::quitsAtOnce()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::SeparateChannels);
-    program.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--program"), service});
+    program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--program"), service});
     QVERIFY(program.waitForStarted(kWaitMs));
     const QString lock = runtime.filePath(QStringLiteral("quorbella.lock"));
 
@@ -172,10 +171,12 @@ void TestQuitReading::quitsAtOnce()
     QVERIFY2(!sanitizerReport(errors), errors.constData());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    QVERIFY2(lockGone <= kQuitMs, qPrintable(QStringLiteral("the lock went after %1 ms").arg(lockGone)));
+    QVERIFY2(lockGone <= kQuitMs,
+             qPrintable(QStringLiteral("the lock went after %1 ms").arg(lockGone)));
 #ifndef __SANITIZE_ADDRESS__
     // The sanitizers' own check of the memory at the end takes its time.
-    QVERIFY2(ended <= kQuitMs, qPrintable(QStringLiteral("the program ended after %1 ms").arg(ended)));
+    QVERIFY2(ended <= kQuitMs,
+             qPrintable(QStringLiteral("the program ended after %1 ms").arg(ended)));
 #else
     Q_UNUSED(ended);
 #endif

@@ -11,12 +11,12 @@
 #include "frame/ExerciseFrame.h"
 #include "frame/SpokenText.h"
 #include "lang/Catalogue.h"
+#include "lang/LanguageLocale.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
 #include "ui/TextSize.h"
 #include "ui/Twips.h"
-#include "lang/LanguageLocale.h"
 #include "words/NumberToWords.h"
 
 #include <QAction>
@@ -29,9 +29,9 @@
 
 namespace {
 
-const SignWords kItalianSigns = {QStringLiteral("più"),         QStringLiteral("meno"),
-                                 QStringLiteral("uguale"),      QStringLiteral("maggiore di"),
-                                 QStringLiteral("minore di"),   QStringLiteral("per"),
+const SignWords kItalianSigns = {QStringLiteral("più"),          QStringLiteral("meno"),
+                                 QStringLiteral("uguale"),       QStringLiteral("maggiore di"),
+                                 QStringLiteral("minore di"),    QStringLiteral("per"),
                                  QStringLiteral("quale numero"), QStringLiteral("x")};
 
 // A text as the current language reads it aloud.
@@ -76,16 +76,19 @@ Screen* openReading(TestEnvironment& env, const QString& screen, const Draws& dr
 QString taskOf(const QString& screen, int mode = 1)
 {
     static const QHash<QString, int> keys = {
-        {"Form999x", 100},     {"Form999y", 101},      {"Form999z", 102},   {"FormGraf1", 103},
-        {"FormGraf", 104},     {"FormGraf2", 105},     {"FormGrafMeno1", 106},
-        {"FormGrafMeno", 107}, {"FormGrafMeno2", 108}, {"FormGradi20", 109},
-        {"FormGradi20bis", 110}, {"Form99a", 111},     {"Form99b", 112},    {"Form99b1", 113},
-        {"Form99c1", 114},     {"Form99c", 115},       {"Form99c2", 116},   {"Form99d1", 117},
-        {"Form99d", 118},      {"Form99d3", 119},      {"Form100Trova", 120},
-        {"Form100Ricon", 121}, {"Form100", 122},       {"Form100a", 123},   {"Form100b", 124},
-        {"Form100c", 125},     {"Form100d", 129},      {"FormScri", 130},   {"FormScri2", 148},
-        {"FormMM", 149},       {"FormOrd", 150},       {"FormCol1", 151},   {"FormCol2", 152},
-        {"FormCol3", 153},     {"Form23", 154},        {"Form24a", 155},    {"Form24", 156},
+        {"Form999x", 100},      {"Form999y", 101},       {"Form999z", 102},
+        {"FormGraf1", 103},     {"FormGraf", 104},       {"FormGraf2", 105},
+        {"FormGrafMeno1", 106}, {"FormGrafMeno", 107},   {"FormGrafMeno2", 108},
+        {"FormGradi20", 109},   {"FormGradi20bis", 110}, {"Form99a", 111},
+        {"Form99b", 112},       {"Form99b1", 113},       {"Form99c1", 114},
+        {"Form99c", 115},       {"Form99c2", 116},       {"Form99d1", 117},
+        {"Form99d", 118},       {"Form99d3", 119},       {"Form100Trova", 120},
+        {"Form100Ricon", 121},  {"Form100", 122},        {"Form100a", 123},
+        {"Form100b", 124},      {"Form100c", 125},       {"Form100d", 129},
+        {"FormScri", 130},      {"FormScri2", 148},      {"FormMM", 149},
+        {"FormOrd", 150},       {"FormCol1", 151},       {"FormCol2", 152},
+        {"FormCol3", 153},      {"Form23", 154},         {"Form24a", 155},
+        {"Form24", 156},
     };
     const int key = keys.value(screen) + mode - 1;
     return keys.contains(screen) ? text(QStringLiteral("%1").arg(key, 4, 10, QLatin1Char('0')))
@@ -261,7 +264,7 @@ void TestReadAloud::spokenForm_data()
     QTest::newRow("blanks only") << "   "
                                  << "";
     QTest::newRow("number words with blanks and hyphens") << "TWENTY-ONE, VINGT ET UN"
-                                                         << "twenty-one, vingt et un";
+                                                          << "twenty-one, vingt et un";
     QTest::newRow("a German sharp s among capitals") << "DREIßIG"
                                                      << "dreißig";
     QTest::newRow("the gap of the middle number") << " 84 _______ 86"
@@ -729,8 +732,8 @@ void TestReadAloud::afterLanguageChange()
             QVERIFY2(question.contains(u' ' + word), qPrintable(question));
     } else {
         QVERIFY(!shownText(exercise, heard).isEmpty());
-        QCOMPARE(env.speech().log(),
-                 QStringList{spoken(taskOf(screen, mode.toInt()) + u'\n' + shownText(exercise, heard))});
+        QCOMPARE(env.speech().log(), QStringList{spoken(taskOf(screen, mode.toInt()) + u'\n' +
+                                                        shownText(exercise, heard))});
     }
     for (const RecordingSpeaker::Said& one : env.speech().said)
         QCOMPARE(one.language, QLocale::German);
@@ -841,7 +844,7 @@ void TestReadAloud::wrongAnswerRepeats_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("mode");
-    QTest::addColumn<QString>("wrong"); // "type:TEXT" in the answer box, or a button pressed
+    QTest::addColumn<QString>("wrong");    // "type:TEXT" in the answer box, or a button pressed
     QTest::addColumn<QString>("repeated"); // "task", or what shownText names
     QTest::newRow("written drill") << "FormScri"
                                    << "9"
@@ -889,8 +892,8 @@ void TestReadAloud::wrongAnswerRepeats()
             columnStep(s, QString::fromLatin1(step));
     }
     QCOMPARE(appState().WrongCount, wrongBefore + 1);
-    const QString expected =
-        spoken(repeated == QLatin1String("task") ? taskOf(screen, mode.toInt()) : shownText(s, repeated));
+    const QString expected = spoken(repeated == QLatin1String("task") ? taskOf(screen, mode.toInt())
+                                                                      : shownText(s, repeated));
     QCOMPARE(env.speech().log().constLast(), expected);
 }
 
@@ -900,8 +903,7 @@ void TestReadAloud::listenButtonCoversNothing_data()
     QTest::addColumn<bool>("largeText");
     for (const QSize display : {QSize(800, 600), QSize(1366, 768), QSize(1920, 1080)}) {
         for (const bool large : {false, true}) {
-            QTest::addRow("%dx%d%s", display.width(), display.height(),
-                          large ? ", large text" : "")
+            QTest::addRow("%dx%d%s", display.width(), display.height(), large ? ", large text" : "")
                 << display << large;
         }
     }
@@ -923,24 +925,25 @@ void TestReadAloud::listenButtonCoversNothing()
         QPushButton* listen = listenButton(s);
         QVERIFY2(listen && listen->isVisible(), qPrintable(name));
         const QRect place(listen->mapTo(s, QPoint(0, 0)), listen->size());
-        QVERIFY2(s->rect().contains(place),
-                 qPrintable(QStringLiteral("%1: %2,%3 %4x%5 in %6x%7")
-                                .arg(name)
-                                .arg(place.x())
-                                .arg(place.y())
-                                .arg(place.width())
-                                .arg(place.height())
-                                .arg(s->width())
-                                .arg(s->height())));
+        QVERIFY2(s->rect().contains(place), qPrintable(QStringLiteral("%1: %2,%3 %4x%5 in %6x%7")
+                                                           .arg(name)
+                                                           .arg(place.x())
+                                                           .arg(place.y())
+                                                           .arg(place.width())
+                                                           .arg(place.height())
+                                                           .arg(s->width())
+                                                           .arg(s->height())));
         const int nextHeight = qobject_cast<ExerciseFrame*>(s)->nextButton()->height();
         QVERIFY2(std::abs(listen->height() - nextHeight) <= nextHeight / 4 + 2,
-                 qPrintable(QStringLiteral("%1: %2 beside %3").arg(name).arg(listen->height()).arg(nextHeight)));
+                 qPrintable(QStringLiteral("%1: %2 beside %3")
+                                .arg(name)
+                                .arg(listen->height())
+                                .arg(nextHeight)));
         for (QWidget* other : s->findChildren<QWidget*>()) {
             // The ring around the focused control is drawn over the whole screen.
             if (other == listen || !other->isVisible() || other->isAncestorOf(listen) ||
-                other->objectName() == QLatin1String("focusMark") ||
-                other == s->canvas() || other->isWindow() ||
-                !qobject_cast<Screen*>(other->window()))
+                other->objectName() == QLatin1String("focusMark") || other == s->canvas() ||
+                other->isWindow() || !qobject_cast<Screen*>(other->window()))
                 continue;
             const QRect otherPlace(other->mapTo(s, QPoint(0, 0)), other->size());
             if (otherPlace.intersects(place))

@@ -11,8 +11,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTextToSpeech>
 #include <QTest>
+#include <QTextToSpeech>
 
 namespace {
 
@@ -216,8 +216,7 @@ void TestSpeechEngine::serviceThatComesBackIsUsedAgain()
     // The next text is said by the service that is back.
     QSignalSpy states(speaker_.get(), &Speaker::stateChanged);
     speaker_->say(QStringLiteral("di nuovo qui"), italian);
-    QTRY_VERIFY_WITH_TIMEOUT(statesOf(states).contains(Speaker::State::Speaking),
-                             kVoicesTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(statesOf(states).contains(Speaker::State::Speaking), kVoicesTimeoutMs);
     QCOMPARE(speaker_->voiceFor(italian), Speaker::Voice::Available);
     QTRY_COMPARE_WITH_TIMEOUT(statesOf(states).constLast(), Speaker::State::Ready,
                               kSpeakingTimeoutMs);

@@ -1,5 +1,6 @@
 // Saves a picture of one screen as a child would see it, for looking at layouts by hand:
-//   quorbella_shot [--large-text] [--same-draws] [--read-aloud] SCREEN WIDTHxHEIGHT LANGUAGE OUT.png [MODE]
+//   quorbella_shot [--large-text] [--same-draws] [--read-aloud] SCREEN WIDTHxHEIGHT LANGUAGE
+//   OUT.png [MODE]
 //                  [MENU-ENTRY | +ACTIONS]
 // The screen opens on a display of the given size in the given language file of the build
 // folder; MODE is stored in ExerciseMode first; MENU-ENTRY is triggered before the picture

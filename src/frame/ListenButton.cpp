@@ -4,9 +4,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QResizeEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
 

@@ -8,8 +8,8 @@
 #include "ui/Dialogs.h"
 
 #include <QEvent>
-#include <QStringList>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QWidget>
 
 namespace {

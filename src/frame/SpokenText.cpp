@@ -103,9 +103,8 @@ QString signsAsWords(const QString& line, const SignWords& signs)
 // German ß has no capital of its own, so it stands among capitals too.
 QString capitalsAsWords(const QString& line)
 {
-    static const QRegularExpression words(
-        QStringLiteral(R"(\b[\p{Lu}ß]+(?:[\s-]+[\p{Lu}ß]+)*\b)"),
-        QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression words(QStringLiteral(R"(\b[\p{Lu}ß]+(?:[\s-]+[\p{Lu}ß]+)*\b)"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
     QString spoken = line;
     QRegularExpressionMatchIterator found = words.globalMatch(line);
     while (found.hasNext()) {
