@@ -141,7 +141,7 @@ void OwnSpeechService::write(const QString& name, const QByteArray& bytes)
         file.write(bytes);
 }
 
-SilentSocket::SilentSocket(const QString& path)
+SilentSocket::SilentSocket(const QString& path, Answer answer)
 {
     sockaddr_un address;
     if (!addressOf(path, &address))
@@ -153,11 +153,26 @@ SilentSocket::SilentSocket(const QString& path)
         ::listen(fd_, 16) != 0) {
         ::close(fd_);
         fd_ = -1;
+        return;
+    }
+    if (answer == Answer::Nonsense) {
+        // Until the socket is shut down: then accept() fails and the thread ends.
+        answering_ = std::thread([fd = fd_] {
+            for (int client; (client = ::accept(fd, nullptr, nullptr)) >= 0;) {
+                static constexpr char kNonsense[] = "999-???\r\n\x01\x02 no such answer\r\n";
+                (void)::send(client, kNonsense, sizeof kNonsense - 1, MSG_NOSIGNAL);
+                ::close(client);
+            }
+        });
     }
 }
 
 SilentSocket::~SilentSocket()
 {
+    if (fd_ >= 0)
+        ::shutdown(fd_, SHUT_RDWR);
+    if (answering_.joinable())
+        answering_.join();
     if (fd_ >= 0)
         ::close(fd_);
 }

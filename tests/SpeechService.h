@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <thread>
 
 // Whether something takes connections on this Unix socket.
 bool acceptsConnections(const QString& socketPath);
@@ -41,10 +42,12 @@ private:
 };
 
 // A socket that takes connections (the system queues them) and never answers a word, as a
-// speech service that has locked up.
+// speech service that has locked up; or, answering nonsense, one that answers every connection
+// with a line no service would send and closes it.
 class SilentSocket {
 public:
-    explicit SilentSocket(const QString& path);
+    enum class Answer { Nothing, Nonsense };
+    explicit SilentSocket(const QString& path, Answer answer = Answer::Nothing);
     ~SilentSocket();
     SilentSocket(const SilentSocket&) = delete;
     SilentSocket& operator=(const SilentSocket&) = delete;
@@ -52,4 +55,5 @@ public:
 
 private:
     int fd_ = -1;
+    std::thread answering_;
 };

@@ -115,6 +115,7 @@ void TestQuitReading::quitsAtOnce_data()
     QTest::newRow("its own speech-dispatcher, voices listed") << "ready";
     QTest::newRow("its own speech-dispatcher, still listing") << "listing";
     QTest::newRow("a socket that never answers") << "silent";
+    QTest::newRow("a socket that answers nonsense and closes") << "nonsense";
     QTest::newRow("a stopped speech-dispatcher") << "stopped";
     QTest::newRow("no service") << "none";
 }
@@ -127,8 +128,10 @@ void TestQuitReading::quitsAtOnce()
     OwnSpeechService own;
     QString socket = runtime.filePath(QStringLiteral("speech.sock"));
     std::unique_ptr<SilentSocket> silent;
-    if (service == QLatin1String("silent")) {
-        silent = std::make_unique<SilentSocket>(socket);
+    if (service == QLatin1String("silent") || service == QLatin1String("nonsense")) {
+        silent = std::make_unique<SilentSocket>(socket, service == QLatin1String("silent")
+                                                            ? SilentSocket::Answer::Nothing
+                                                            : SilentSocket::Answer::Nonsense);
         QVERIFY(silent->listening());
     } else if (service != QLatin1String("none")) {
         QString why;
@@ -158,7 +161,14 @@ void TestQuitReading::quitsAtOnce()
         program.waitForReadyRead(10);
         told += program.readAllStandardOutput();
     }
-    QCOMPARE(told.count("yes\n"), 2);
+    if (told.count("yes\n") < 2) {
+        program.waitForFinished(1000);
+        QFAIL(qPrintable(QStringLiteral("the program did not come to its exit question "
+                                        "(status %1, signal: %2): %3")
+                             .arg(program.exitCode())
+                             .arg(program.exitStatus() == QProcess::CrashExit)
+                             .arg(QString::fromLocal8Bit(program.readAllStandardError()))));
+    }
     QElapsedTimer quit;
     quit.start();
     while (QFileInfo::exists(lock) && quit.elapsed() < kWaitMs)

@@ -16,6 +16,11 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <utility>
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <pthread.h>
+#endif
 
 namespace {
 
@@ -128,6 +133,7 @@ private:
     {
         if (engine_ && engine_->state() != QTextToSpeech::Error)
             return true;
+        ignoreClosedConnections();
         delete engine_;
         engine_ = new QTextToSpeech(this);
         const bool service = engine_->state() != QTextToSpeech::Error;
@@ -179,7 +185,23 @@ private:
         }
     }
 
+    // A service that closes its end makes the next write to it raise SIGPIPE, which would end
+    // the program: on this thread, and the threads the speech library starts from it, the
+    // write fails instead.
+    void ignoreClosedConnections()
+    {
+#ifdef Q_OS_UNIX
+        if (std::exchange(pipeIgnored_, true))
+            return;
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+#endif
+    }
+
     std::shared_ptr<RequestSlot> slot_;
+    bool pipeIgnored_ = false;
     QTextToSpeech* engine_ = nullptr;
     QList<QLocale> locales_;
 };
