@@ -158,6 +158,19 @@ def picture_cambio(s):
                                                                   ORANGE, s)
 
 
+def picture_ascolta(s):
+    """A loudspeaker with two sound waves: listen to what the screen asks."""
+    body = [(0.10, 0.38), (0.26, 0.38), (0.50, 0.16), (0.50, 0.84), (0.26, 0.62), (0.10, 0.62)]
+    cx, cy = s * 0.50, s * 0.50
+    return [
+        f"fill '{BLUE}' stroke '{BLUE_DARK}' stroke-width {s * 0.045:.2f} stroke-linejoin round",
+        "polygon " + " ".join(pt(x * s, y * s) for x, y in body),
+        f"fill none stroke '{BLUE_DARK}' stroke-width {s * 0.07:.2f} stroke-linecap round",
+        arc(cx, cy, s * 0.16, -50, 50),
+        arc(cx, cy, s * 0.32, -55, 55),
+    ]
+
+
 # Each picture twice: in pictures/ as large as it is drawn on displays up to 1920 x 1080, and in
 # pictures/large/ as large as it is ever drawn, on a 4K display or at scale factor 2. The
 # program only ever makes them smaller, which keeps their edges sharp, and reads the large
@@ -173,6 +186,7 @@ PICTURES = {
     "ricomincia.png": picture_ricomincia,
     "conferma.png": picture_conferma,
     "cambio.png": picture_cambio,
+    "ascolta.png": picture_ascolta,
 }
 
 

@@ -85,10 +85,17 @@ Speaker::Voice RecordingSpeaker::voiceFor(const QLocale& language)
     return withoutVoice.contains(language.language()) ? Voice::Missing : Voice::Available;
 }
 
+void RecordingSpeaker::prepare(const QLocale& language)
+{
+    ++requests_;
+    prepared << language;
+}
+
 void RecordingSpeaker::clear()
 {
     said.clear();
     events.clear();
+    prepared.clear();
     requests_ = 0;
 }
 

@@ -60,6 +60,7 @@ public:
     void say(const QString& text, const QLocale& language) override;
     void stop() override;
     Voice voiceFor(const QLocale& language) override;
+    void prepare(const QLocale& language) override;
 
     // The texts said, in order; "stop" for each stop.
     QStringList log() const { return events; }
@@ -69,6 +70,7 @@ public:
 
     std::vector<Said> said;
     QStringList events;
+    QList<QLocale> prepared; // each language the engine was made ready for
     QList<QLocale::Language> withoutVoice;
     bool service = true;
 

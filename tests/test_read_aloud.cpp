@@ -11,20 +11,28 @@
 #include "frame/ExerciseFrame.h"
 #include "frame/SpokenText.h"
 #include "lang/Catalogue.h"
+#include "lang/LanguageLocale.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
+#include "ui/TextSize.h"
+#include "ui/Twips.h"
+#include "words/NumberToWords.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QHoverEvent>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
 
-const SignWords kItalianSigns = {QStringLiteral("più"), QStringLiteral("meno"),
-                                 QStringLiteral("uguale"), QStringLiteral("maggiore di"),
-                                 QStringLiteral("minore di")};
+const SignWords kItalianSigns = {QStringLiteral("più"),          QStringLiteral("meno"),
+                                 QStringLiteral("uguale"),       QStringLiteral("maggiore di"),
+                                 QStringLiteral("minore di"),    QStringLiteral("per"),
+                                 QStringLiteral("quale numero"), QStringLiteral("x")};
 
 // A text as the current language reads it aloud.
 QString spoken(const QString& shown)
@@ -48,9 +56,11 @@ QString shownText(Screen* screen, const QString& what)
 
 // The shipped languages, reading aloud on, then the screen opened on the draws given.
 Screen* openReading(TestEnvironment& env, const QString& screen, const Draws& draws = {},
-                    const QString& mode = QStringLiteral("1"))
+                    const QString& mode = QStringLiteral("1"),
+                    const QString& language = QStringLiteral("Italian"))
 {
-    env.useShippedLanguages();
+    env.useShippedLanguages(language);
+    languageState().CurrentLanguage = language;
     followCurrentLanguage();
     AppState& state = appState();
     state.ReadAloud = true;
@@ -59,6 +69,35 @@ Screen* openReading(TestEnvironment& env, const QString& screen, const Draws& dr
     for (const double r : draws)
         env.random().push(r);
     return openTestScreen(screen);
+}
+
+// What each screen's task is in the language files; the screens with modes have one for each
+// mode, in the keys that follow.
+QString taskOf(const QString& screen, int mode = 1)
+{
+    static const QHash<QString, int> keys = {
+        {"Form999x", 100},      {"Form999y", 101},       {"Form999z", 102},
+        {"FormGraf1", 103},     {"FormGraf", 104},       {"FormGraf2", 105},
+        {"FormGrafMeno1", 106}, {"FormGrafMeno", 107},   {"FormGrafMeno2", 108},
+        {"FormGradi20", 109},   {"FormGradi20bis", 110}, {"Form99a", 111},
+        {"Form99b", 112},       {"Form99b1", 113},       {"Form99c1", 114},
+        {"Form99c", 115},       {"Form99c2", 116},       {"Form99d1", 117},
+        {"Form99d", 118},       {"Form99d3", 119},       {"Form100Trova", 120},
+        {"Form100Ricon", 121},  {"Form100", 122},        {"Form100a", 123},
+        {"Form100b", 124},      {"Form100c", 125},       {"Form100d", 129},
+        {"FormScri", 130},      {"FormScri2", 148},      {"FormMM", 149},
+        {"FormOrd", 150},       {"FormCol1", 151},       {"FormCol2", 152},
+        {"FormCol3", 153},      {"Form23", 154},         {"Form24a", 155},
+        {"Form24", 156},
+    };
+    const int key = keys.value(screen) + mode - 1;
+    return keys.contains(screen) ? text(QStringLiteral("%1").arg(key, 4, 10, QLatin1Char('0')))
+                                 : QString();
+}
+
+QPushButton* listenButton(Screen* screen)
+{
+    return screen->findChild<QPushButton*>(QStringLiteral("BottoneAscolta"));
 }
 
 QLocale::Language lastLanguage(const RecordingSpeaker& speech)
@@ -165,6 +204,16 @@ private Q_SLOTS:
     void spokenForm();
     void saidAtOpen_data();
     void saidAtOpen();
+    void taskOfEveryMode_data();
+    void taskOfEveryMode();
+    void wrongAnswerRepeats_data();
+    void wrongAnswerRepeats();
+    void listenButtonCoversNothing_data();
+    void listenButtonCoversNothing();
+    void buttonCaptions_data();
+    void buttonCaptions();
+    void numberWordsAsWritten_data();
+    void numberWordsAsWritten();
     void columnSteps_data();
     void columnSteps();
     void otherSteps_data();
@@ -177,6 +226,7 @@ private Q_SLOTS:
     void afterLanguageChange();
     void noVoice_data();
     void noVoice();
+    void engineReadyWhenTicked();
     void nothingWhenOff();
     void speechUntouchedWhenOff();
 };
@@ -213,6 +263,20 @@ void TestReadAloud::spokenForm_data()
         << "Quorbella. Esercizi";
     QTest::newRow("blanks only") << "   "
                                  << "";
+    QTest::newRow("number words with blanks and hyphens") << "TWENTY-ONE, VINGT ET UN"
+                                                          << "twenty-one, vingt et un";
+    QTest::newRow("a German sharp s among capitals") << "DREIßIG"
+                                                     << "dreißig";
+    QTest::newRow("the gap of the middle number") << " 84 _______ 86"
+                                                  << "84 quale numero 86";
+    QTest::newRow("the gap of the next number") << " 41 ___"
+                                                << "41 quale numero";
+    QTest::newRow("a times sign") << "(10 × 3) + 4 = "
+                                  << "(10 per 3) più 4 uguale";
+    QTest::newRow("the letter x between numbers") << "(10 x 3) + 4 = "
+                                                  << "(10 per 3) più 4 uguale";
+    QTest::newRow("the letter x in a word stays") << "extra x-ray"
+                                                  << "extra x-ray";
 }
 
 void TestReadAloud::spokenForm()
@@ -225,50 +289,109 @@ void TestReadAloud::spokenForm()
 void TestReadAloud::saidAtOpen_data()
 {
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QStringList>("said"); // after the task, what the screen shows to do
     const QStringList nothing;
     const QStringList label3 = {"Label3"};
-    QTest::newRow("written, digits") << "FormScri" << label3;
-    QTest::newRow("written, words") << "FormScri2" << label3;
-    QTest::newRow("comparison") << "FormMM" << nothing;
-    QTest::newRow("ordering") << "FormOrd" << QStringList{"EtOrdine"};
-    QTest::newRow("column addition") << "FormCol1" << QStringList{"key:0009"};
-    QTest::newRow("column addition, carry") << "FormCol3" << QStringList{"key:0009"};
-    QTest::newRow("column subtraction") << "Form23" << QStringList{"key:0047"};
-    QTest::newRow("column subtraction, either") << "Form24" << QStringList{"key:0058"};
-    QTest::newRow("column subtraction, exchange") << "Form24a" << QStringList{"key:0052"};
-    QTest::newRow("number line") << "FormGradi20" << nothing;
-    QTest::newRow("rods, build") << "Form999x" << nothing;
-    QTest::newRow("rods, read in digits") << "Form999y" << label3;
-    QTest::newRow("rods, read in words") << "Form999z" << label3;
-    QTest::newRow("rods addition") << "FormGraf" << nothing;
-    QTest::newRow("rods subtraction") << "FormGrafMeno" << nothing;
-    QTest::newRow("abacus, build") << "Form99a" << label3;
-    QTest::newRow("abacus, read") << "Form99b" << label3;
-    QTest::newRow("abacus addition") << "Form99c" << nothing;
-    QTest::newRow("abacus subtraction") << "Form99d" << nothing;
-    QTest::newRow("table, find") << "Form100Trova" << label3;
-    QTest::newRow("table, which is red") << "Form100Ricon" << label3;
-    QTest::newRow("table, moves") << "Form100" << label3;
+    const QStringList dragDigits = {"key:0009"};
+    const auto row = [](const char* screen, const QStringList& said) {
+        QTest::newRow(screen) << screen << said;
+    };
+    row("Form999x", nothing);
+    row("Form999y", label3);
+    row("Form999z", label3);
+    row("FormGraf1", nothing);
+    row("FormGraf", nothing);
+    row("FormGraf2", nothing);
+    row("FormGrafMeno1", nothing);
+    row("FormGrafMeno", nothing);
+    row("FormGrafMeno2", nothing);
+    row("FormGradi20", nothing);
+    row("FormGradi20bis", nothing);
+    row("Form99a", label3);
+    row("Form99b", label3);
+    row("Form99b1", label3);
+    row("Form99c1", nothing);
+    row("Form99c", nothing);
+    row("Form99c2", nothing);
+    row("Form99d1", nothing);
+    row("Form99d", nothing);
+    row("Form99d3", nothing);
+    row("Form100Trova", label3);
+    row("Form100Ricon", label3);
+    row("Form100", label3);
+    row("Form100a", label3);
+    row("Form100b", label3);
+    row("Form100c", label3);
+    row("Form100d", label3);
+    row("FormScri", label3);
+    row("FormScri2", label3);
+    row("FormMM", nothing);
+    row("FormOrd", {"EtOrdine"});
+    row("FormCol1", dragDigits);
+    row("FormCol2", dragDigits);
+    row("FormCol3", dragDigits);
+    row("Form23", {"key:0047"});
+    row("Form24a", {"key:0052"});
+    row("Form24", {"key:0058"});
 }
 
 void TestReadAloud::saidAtOpen()
 {
     QFETCH(QString, screen);
     QFETCH(QStringList, said);
-    TestEnvironment env;
-    Screen* s = openReading(env, screen);
-    QVERIFY(s);
-    QStringList expected;
-    for (const QString& what : said) {
-        QVERIFY2(!shownText(s, what).isEmpty(), qPrintable(what));
-        expected << spoken(shownText(s, what));
+    registerTestScreens();
+    QVERIFY(exerciseScreens().contains(screen));
+    for (const QString& language : shippedLanguageNames()) {
+        TestEnvironment env;
+        Screen* s = openReading(env, screen, {}, QStringLiteral("1"), language);
+        QVERIFY(s);
+        const QString task = taskOf(screen);
+        QVERIFY2(!task.isEmpty(), qPrintable(language));
+        QStringList shown = {task};
+        for (const QString& what : said) {
+            QVERIFY2(!shownText(s, what).isEmpty(), qPrintable(what));
+            shown << shownText(s, what);
+        }
+        QCOMPARE(env.speech().log(), QStringList{spoken(shown.join(u'\n'))});
+        // Said as the screen appears, not before, in the language's voice.
+        for (const RecordingSpeaker::Said& one : env.speech().said) {
+            QCOMPARE(one.language, currentLanguageLocale().language());
+            QCOMPARE(one.shownScreens, QStringList{screen});
+        }
+        closeAllScreens();
     }
-    QCOMPARE(env.speech().log(), expected);
-    // Said as the screen appears, not before.
-    for (const RecordingSpeaker::Said& one : env.speech().said) {
-        QCOMPARE(one.language, QLocale::Italian);
-        QCOMPARE(one.shownScreens, QStringList{screen});
+}
+
+void TestReadAloud::taskOfEveryMode_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("modes");
+    QTest::newRow("written drill") << "FormScri" << 18;
+    QTest::newRow("taking away on the table") << "Form100c" << 4;
+}
+
+void TestReadAloud::taskOfEveryMode()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, modes);
+    QStringList tasks;
+    for (int mode = 1; mode <= modes; ++mode) {
+        TestEnvironment env;
+        Screen* s = openReading(env, screen, {}, QString::number(mode));
+        QVERIFY(s);
+        const QString task = taskOf(screen, mode);
+        QVERIFY(!task.isEmpty());
+        QVERIFY2(!tasks.contains(task), qPrintable(task));
+        tasks << task;
+        QVERIFY(env.speech().log().value(0).startsWith(spoken(task)));
+        // F1 and the "listen" button: the task, then the question.
+        const QString question = qobject_cast<ExerciseFrame*>(s)->questionText();
+        QVERIFY(!question.isEmpty());
+        const QString expected = spoken(task + u'\n' + question);
+        pressF1(s);
+        QTest::mouseClick(listenButton(s), Qt::LeftButton);
+        QCOMPARE(env.speech().log().mid(1), (QStringList{expected, expected}));
+        closeAllScreens();
     }
 }
 
@@ -286,9 +409,9 @@ void TestReadAloud::columnSteps_data()
     QTest::newRow("addition, no carry")
         << "FormCol2" << 57 << 32 << QStringList{"row1", "row2", "units:7", "tens:5"}
         << QStringList{"0010", "0011", "0008", "0074"};
-    QTest::newRow("wrong units say nothing")
+    QTest::newRow("wrong units say the step again")
         << "FormCol2" << 57 << 32 << QStringList{"row1", "row2", "units:9", "units:7"}
-        << QStringList{"0010", "0011", "", "0008"};
+        << QStringList{"0010", "0011", "0011", "0008"};
     QTest::newRow("subtraction, exchange")
         << "Form24a" << 52 << 27 << QStringList{"row1", "row2", "tile", "units:5", "tens:2"}
         << QStringList{"0053", "0054", "0049", "0051", "0074"};
@@ -376,7 +499,8 @@ void TestReadAloud::clickOrF1_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<Draws>("draws");
-    QTest::addColumn<QString>("control"); // pressed with the mouse; "F1" the key
+    // Pressed with the mouse; "F1" the key, "listen" the button.
+    QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("said");
     const Draws fortyTwo = {0.0, drawFor(42 - 10, 89)};
     QTest::newRow("written question") << "FormScri"
@@ -385,6 +509,9 @@ void TestReadAloud::clickOrF1_data()
     QTest::newRow("written question, F1") << "FormScri"
                                           << "9" << fortyTwo << "F1"
                                           << "32 più 10 uguale";
+    QTest::newRow("written question, listen") << "FormScri"
+                                              << "9" << fortyTwo << "listen"
+                                              << "32 più 10 uguale";
     QTest::newRow("the instruction again") << "FormScri"
                                            << "9" << fortyTwo << "Label3"
                                            << "Scrivi il numero in cifre";
@@ -419,6 +546,9 @@ void TestReadAloud::clickOrF1_data()
     QTest::newRow("rods addition, F1") << "FormGraf"
                                        << "1" << Draws{} << "F1"
                                        << "=EtNumero";
+    QTest::newRow("rods addition, listen") << "FormGraf"
+                                           << "1" << Draws{} << "listen"
+                                           << "=EtNumero";
     QTest::newRow("rods subtraction") << "FormGrafMeno"
                                       << "1" << Draws{} << "EtNumero"
                                       << "=EtNumero";
@@ -452,8 +582,13 @@ void TestReadAloud::clickOrF1()
     }
     // A question is never said by itself.
     const QStringList atOpen = env.speech().log();
-    if (control == QLatin1String("F1")) {
-        pressF1(s);
+    if (control == QLatin1String("F1") || control == QLatin1String("listen")) {
+        // The task first, then the question.
+        said = spoken(taskOf(screen, mode.toInt()) + u'\n' + said);
+        if (control == QLatin1String("F1"))
+            pressF1(s);
+        else
+            QTest::mouseClick(listenButton(s), Qt::LeftButton);
     } else {
         QWidget* widget = s->get<QWidget>(controlName(control), controlIndexIn(control));
         QVERIFY(widget);
@@ -503,9 +638,12 @@ void TestReadAloud::boxes()
     if (!key.isEmpty())
         QCOMPARE(first.text, text(key));
     QStringList expected;
-    // Each box is said as it opens and silenced as it closes.
-    for (const RecordingDialogs::Box& box : env.dialogs().boxes)
-        expected << spoken(box.text) << QStringLiteral("stop");
+    // Each box is said as it opens, its buttons after its text, and silenced as it closes.
+    for (const RecordingDialogs::Box& box : env.dialogs().boxes) {
+        QVERIFY(!box.buttons.isEmpty());
+        expected << spoken(box.text + u'\n' + box.buttons.join(QStringLiteral(", ")))
+                 << QStringLiteral("stop");
+    }
     QCOMPARE(env.speech().log(), expected);
     QVERIFY(!env.speech().said.front().text.isEmpty());
 }
@@ -594,7 +732,8 @@ void TestReadAloud::afterLanguageChange()
             QVERIFY2(question.contains(u' ' + word), qPrintable(question));
     } else {
         QVERIFY(!shownText(exercise, heard).isEmpty());
-        QCOMPARE(env.speech().log(), QStringList{spoken(shownText(exercise, heard))});
+        QCOMPARE(env.speech().log(), QStringList{spoken(taskOf(screen, mode.toInt()) + u'\n' +
+                                                        shownText(exercise, heard))});
     }
     for (const RecordingSpeaker::Said& one : env.speech().said)
         QCOMPARE(one.language, QLocale::German);
@@ -620,17 +759,42 @@ void TestReadAloud::noVoice()
     if (!italianVoice)
         env.speech().withoutVoice = {QLocale::Italian};
     Screen* menu = openReading(env, QStringLiteral("FormMenu"));
-    QCOMPARE(toolTip(menu->control(u"Check3")),
-             tooltipKey.isEmpty() ? QString() : text(tooltipKey));
+    const QString why = tooltipKey.isEmpty() ? QString() : text(tooltipKey);
+    QCOMPARE(toolTip(menu->control(u"Check3")), why);
+    // Said beside the box as well, where a finger that cannot hover sees it.
+    QCOMPARE(menu->get<QWidget>(u"LabelVoce")->isVisible(), !why.isEmpty());
+    QCOMPARE(captionOf(menu, u"LabelVoce"), why);
     closeAllScreens();
     Screen* s = openTestScreen(QStringLiteral("FormCol2"));
     pressF1(s);
-    const bool heard = service && italianVoice;
-    QCOMPARE(env.speech().said.size(), heard ? std::size_t(2) : std::size_t(0));
+    // Without a service the texts still go to the speaker, which tries the service again for
+    // each: one that came back says them. Without a voice nothing is asked.
+    const bool asked = italianVoice;
+    QCOMPARE(env.speech().said.size(), asked ? std::size_t(2) : std::size_t(0));
     // Off, the box says nothing.
     appState().ReadAloud = false;
     closeAllScreens();
     QCOMPARE(toolTip(openTestScreen(QStringLiteral("FormMenu"))->control(u"Check3")), QString());
+}
+
+// The engine is made ready for the language's voice as the box is ticked, before any text.
+void TestReadAloud::engineReadyWhenTicked()
+{
+    TestEnvironment env;
+    env.useShippedLanguages(QStringLiteral("English"));
+    languageState().CurrentLanguage = QStringLiteral("English");
+    followCurrentLanguage();
+    Screen* menu = openTestScreen(QStringLiteral("FormMenu"));
+    QVERIFY(menu);
+    QVERIFY(env.speech().prepared.isEmpty());
+    auto* box = menu->get<QCheckBox>(u"Check3");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    QVERIFY(appState().ReadAloud);
+    QCOMPARE(env.speech().prepared, QList<QLocale>{QLocale(QStringLiteral("en_GB"))});
+    QVERIFY(env.speech().said.empty());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    QVERIFY(!appState().ReadAloud);
+    QCOMPARE(env.speech().prepared.size(), 1);
 }
 
 void TestReadAloud::nothingWhenOff()
@@ -643,6 +807,7 @@ void TestReadAloud::nothingWhenOff()
     for (const QString& name : exerciseScreens()) {
         Screen* s = openTestScreen(name);
         QVERIFY2(s, qPrintable(name));
+        QVERIFY2(!listenButton(s), qPrintable(name));
         tryEveryWayToHear(s);
         env.dialogs().answers.push_back(true);
         triggerMenu(s, u"mnuEsci");
@@ -673,6 +838,215 @@ void TestReadAloud::speechUntouchedWhenOff()
     setSpeaker(std::move(recorder));
     QVERIFY(!made);
     QVERIFY(!speechLibraryLoaded());
+}
+
+void TestReadAloud::wrongAnswerRepeats_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("wrong");    // "type:TEXT" in the answer box, or a button pressed
+    QTest::addColumn<QString>("repeated"); // "task", or what shownText names
+    QTest::newRow("written drill") << "FormScri"
+                                   << "9"
+                                   << "type:100"
+                                   << "task";
+    QTest::newRow("comparison") << "FormMM"
+                                << "1"
+                                << "wrongSign"
+                                << "task";
+    QTest::newRow("rods read in digits") << "Form999y"
+                                         << "1"
+                                         << "type:100"
+                                         << "task";
+    QTest::newRow("column step") << "FormCol2"
+                                 << "1"
+                                 << "units"
+                                 << "key:0011";
+}
+
+void TestReadAloud::wrongAnswerRepeats()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, mode);
+    QFETCH(QString, wrong);
+    QFETCH(QString, repeated);
+    TestEnvironment env;
+    const bool column = wrong == QLatin1String("units");
+    Screen* s = openReading(env, screen, column ? columnDraws(screen, 57, 32) : Draws{}, mode);
+    QVERIFY(s);
+    auto* frame = qobject_cast<ExerciseFrame*>(s);
+    const int wrongBefore = appState().WrongCount;
+    if (wrong.startsWith(QLatin1String("type:"))) {
+        typeAnswer(frame->answerBox(), wrong.mid(5));
+    } else if (wrong == QLatin1String("wrongSign")) {
+        // The sign that does not hold between the two numbers.
+        const int left = captionOf(s, u"EtNumero", 0).trimmed().toInt();
+        const int right = captionOf(s, u"EtNumero", 1).trimmed().toInt();
+        const QString sign = left == right ? QStringLiteral(">") : QStringLiteral("=");
+        for (QAbstractButton* button : s->findChildren<QAbstractButton*>()) {
+            if (caption(button).trimmed() == sign)
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+    } else {
+        for (const char* step : {"row1", "row2", "units:9"})
+            columnStep(s, QString::fromLatin1(step));
+    }
+    QCOMPARE(appState().WrongCount, wrongBefore + 1);
+    const QString expected = spoken(repeated == QLatin1String("task") ? taskOf(screen, mode.toInt())
+                                                                      : shownText(s, repeated));
+    QCOMPARE(env.speech().log().constLast(), expected);
+}
+
+void TestReadAloud::listenButtonCoversNothing_data()
+{
+    QTest::addColumn<QSize>("display");
+    QTest::addColumn<bool>("largeText");
+    for (const QSize display : {QSize(800, 600), QSize(1366, 768), QSize(1920, 1080)}) {
+        for (const bool large : {false, true}) {
+            QTest::addRow("%dx%d%s", display.width(), display.height(), large ? ", large text" : "")
+                << display << large;
+        }
+    }
+}
+
+// On every exercise screen, as large as "avanti" is drawn, beside nothing a child could need.
+void TestReadAloud::listenButtonCoversNothing()
+{
+    QFETCH(QSize, display);
+    QFETCH(bool, largeText);
+    QStringList covered;
+    for (const QString& name : exerciseScreens()) {
+        TestEnvironment env;
+        setLargeText(largeText);
+        setDisplaySizeTwips(QSizeF(display) * 15);
+        Screen* s = openReading(env, name);
+        QVERIFY(s);
+        QCoreApplication::processEvents();
+        QPushButton* listen = listenButton(s);
+        QVERIFY2(listen && listen->isVisible(), qPrintable(name));
+        const QRect place(listen->mapTo(s, QPoint(0, 0)), listen->size());
+        QVERIFY2(s->rect().contains(place), qPrintable(QStringLiteral("%1: %2,%3 %4x%5 in %6x%7")
+                                                           .arg(name)
+                                                           .arg(place.x())
+                                                           .arg(place.y())
+                                                           .arg(place.width())
+                                                           .arg(place.height())
+                                                           .arg(s->width())
+                                                           .arg(s->height())));
+        const int nextHeight = qobject_cast<ExerciseFrame*>(s)->nextButton()->height();
+        QVERIFY2(std::abs(listen->height() - nextHeight) <= nextHeight / 4 + 2,
+                 qPrintable(QStringLiteral("%1: %2 beside %3")
+                                .arg(name)
+                                .arg(listen->height())
+                                .arg(nextHeight)));
+        for (QWidget* other : s->findChildren<QWidget*>()) {
+            // The ring around the focused control is drawn over the whole screen.
+            if (other == listen || !other->isVisible() || other->isAncestorOf(listen) ||
+                other->objectName() == QLatin1String("focusMark") || other == s->canvas() ||
+                other->isWindow() || !qobject_cast<Screen*>(other->window()))
+                continue;
+            const QRect otherPlace(other->mapTo(s, QPoint(0, 0)), other->size());
+            if (otherPlace.intersects(place))
+                covered << name + ": " + other->objectName();
+        }
+        closeAllScreens();
+        setDisplaySizeTwips({});
+        setLargeText(false);
+    }
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(u'\n')));
+}
+
+void TestReadAloud::buttonCaptions_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("how"); // "tab", "rest", "hold" or "click"
+    QTest::addColumn<bool>("said");
+    QTest::newRow("main menu, by the keyboard") << "FormMenu"
+                                                << "Command3"
+                                                << "tab" << true;
+    QTest::newRow("main menu, pointer resting") << "FormMenu"
+                                                << "Command2"
+                                                << "rest" << true;
+    QTest::newRow("graphic menu, finger resting") << "FormMenuGrafici"
+                                                  << "Command34"
+                                                  << "hold" << true;
+    QTest::newRow("a click says nothing") << "FormMenu"
+                                          << "Command4"
+                                          << "click" << false;
+    QTest::newRow("rods, the tens button") << "Form999x"
+                                           << "BottoneDecine"
+                                           << "rest" << true;
+    QTest::newRow("a sign button") << "FormMM"
+                                   << "Comando"
+                                   << "tab" << true;
+    QTest::newRow("a number to order is no caption to read") << "FormOrd"
+                                                             << "ComandoNumero"
+                                                             << "rest" << false;
+    QTest::newRow("a cell of the table neither") << "Form100Trova"
+                                                 << "Numero"
+                                                 << "rest" << false;
+}
+
+void TestReadAloud::buttonCaptions()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, button);
+    QFETCH(QString, how);
+    QFETCH(bool, said);
+    TestEnvironment env;
+    Screen* s = openReading(env, screen);
+    QVERIFY(s);
+    // The second of an array.
+    auto* target = s->get<QAbstractButton>(button, s->get<QAbstractButton>(button) ? -1 : 1);
+    QVERIFY2(target, qPrintable(button));
+    env.speech().clear();
+    if (how == QLatin1String("tab")) {
+        target->setFocus(Qt::TabFocusReason);
+    } else if (how == QLatin1String("rest")) {
+        QHoverEvent move(QEvent::HoverMove, QPointF(3, 3), QPointF(3, 3), QPointF(2, 2));
+        QCoreApplication::sendEvent(target, &move);
+        QTest::qWait(1300);
+    } else if (how == QLatin1String("hold")) {
+        QTest::mousePress(target, Qt::LeftButton);
+        QTest::qWait(1300);
+        if (s->isVisible())
+            QTest::mouseRelease(target, Qt::LeftButton);
+    } else {
+        QHoverEvent move(QEvent::HoverMove, QPointF(3, 3), QPointF(3, 3), QPointF(2, 2));
+        QCoreApplication::sendEvent(target, &move);
+        QTest::mouseClick(target, Qt::LeftButton);
+        QTest::qWait(1300);
+    }
+    const QString caption = spoken(::caption(target));
+    QVERIFY(!caption.isEmpty());
+    if (said)
+        QCOMPARE(env.speech().log().value(0), caption);
+    else
+        QVERIFY2(!env.speech().log().contains(caption), qPrintable(env.speech().log().join(u'|')));
+}
+
+void TestReadAloud::numberWordsAsWritten_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = 1; language <= 6; ++language)
+        QTest::newRow(qPrintable(wordsLanguageNames().at(language - 1))) << language;
+}
+
+// Spoken as written, in small letters, never spelt: no two capitals together.
+void TestReadAloud::numberWordsAsWritten()
+{
+    QFETCH(int, language);
+    static const QRegularExpression capitals(QStringLiteral(R"(\p{Lu}{2})"),
+                                             QRegularExpression::UseUnicodePropertiesOption);
+    QStringList wrong;
+    for (int n = 0; n <= 99; ++n) {
+        const QString shown = NumberInCapitals(n, language);
+        const QString said = spokenText(shown, kItalianSigns);
+        if (said != shown.toLower() || capitals.match(said).hasMatch())
+            wrong << shown + " -> " + said;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestReadAloud)

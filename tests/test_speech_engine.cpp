@@ -3,141 +3,22 @@
 // has no sound device). Every wait is bounded, and a service that stops answering makes no one
 // wait.
 
+#include "SpeechService.h"
+
 #include "frame/Speech.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <QTextToSpeech>
 
 namespace {
 
 constexpr int kVoicesTimeoutMs = 60000; // listing espeak-ng's voices takes seconds
 constexpr int kSpeakingTimeoutMs = 30000;
 constexpr qint64 kNoWaitMs = 100; // what a request may cost the screens' thread at most
-
-bool acceptsConnections(const QString& socketPath)
-{
-    const QByteArray path = QFile::encodeName(socketPath);
-    sockaddr_un address{};
-    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof(address.sun_path))
-        return false;
-    address.sun_family = AF_UNIX;
-    std::copy(path.begin(), path.end(), address.sun_path);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (fd < 0)
-        return false;
-    const bool connected =
-        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    ::close(fd);
-    return connected;
-}
-
-// The socket of a speech-dispatcher of this user's session that answers; "" when none does.
-QString runningService()
-{
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty())
-        return {};
-    const QString socket = runtime + QStringLiteral("/speech-dispatcher/speechd.sock");
-    return acceptsConnections(socket) ? socket : QString();
-}
-
-bool hasSoundDevice()
-{
-    return !QDir(QStringLiteral("/dev/snd")).entryList({"pcm*"}, QDir::System).isEmpty();
-}
-
-// A speech-dispatcher of the test's own, with espeak-ng, in a folder of its own.
-class OwnService {
-public:
-    bool start(QString* why)
-    {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher"));
-        if (program.isEmpty() ||
-            !QFile::exists(QStringLiteral("/usr/lib/speech-dispatcher-modules/sd_espeak-ng"))) {
-            *why = QStringLiteral("speech-dispatcher with espeak-ng is not installed "
-                                  "(scripts/setup.sh installs it)");
-            return false;
-        }
-        QDir folder(dir_.path());
-        folder.mkpath(QStringLiteral("conf/modules"));
-        folder.mkpath(QStringLiteral("home"));
-        folder.mkpath(QStringLiteral("log"));
-        // Without a sound device the voice goes to libao's null output, which takes it at once.
-        write(QStringLiteral("conf/speechd.conf"),
-              QByteArray("AudioOutputMethod \"") +
-                  (hasSoundDevice() ? "pulse,alsa,libao" : "libao") +
-                  "\"\n"
-                  "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
-                  "DefaultModule espeak-ng\n");
-        write(QStringLiteral("conf/modules/espeak-ng.conf"), {});
-        write(QStringLiteral("home/.libao"), "default_driver=null\n");
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-        environment.insert(QStringLiteral("HOME"), folder.filePath(QStringLiteral("home")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
-        process_.setProcessEnvironment(environment);
-        process_.setStandardOutputFile(folder.filePath(QStringLiteral("log/output")));
-        process_.setStandardErrorFile(folder.filePath(QStringLiteral("log/output")));
-        // Single mode: it stays in the foreground, as this process's child; it also ends
-        // itself a while after its last client has gone, should this test be killed.
-        process_.start(program, {"-s", "-t", "30", "-l", "3", "-C", folder.filePath("conf"), "-L",
-                                 folder.filePath("log"), "-c", "unix_socket", "-S", socket()});
-        if (!process_.waitForStarted(5000)) {
-            *why = QStringLiteral("speech-dispatcher does not start: ") + process_.errorString();
-            return false;
-        }
-        QElapsedTimer waited;
-        waited.start();
-        while (!acceptsConnections(socket())) {
-            if (waited.elapsed() > 15000 || process_.state() == QProcess::NotRunning) {
-                *why = QStringLiteral("speech-dispatcher does not answer on its socket");
-                return false;
-            }
-            QTest::qWait(50);
-        }
-        return true;
-    }
-
-    void stop()
-    {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        resume();
-        process_.terminate();
-        if (!process_.waitForFinished(3000)) {
-            process_.kill();
-            process_.waitForFinished(3000);
-        }
-    }
-
-    // As a service that hangs: it keeps its socket but answers nothing.
-    void pause() { ::kill(static_cast<pid_t>(process_.processId()), SIGSTOP); }
-    void resume() { ::kill(static_cast<pid_t>(process_.processId()), SIGCONT); }
-
-    QString socket() const { return dir_.filePath(QStringLiteral("speechd.sock")); }
-    bool running() const { return process_.state() == QProcess::Running; }
-
-private:
-    void write(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(QDir(dir_.path()).filePath(name));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(bytes);
-    }
-
-    QTemporaryDir dir_;
-    QProcess process_;
-};
 
 QList<Speaker::State> statesOf(const QSignalSpy& spy)
 {
@@ -166,9 +47,12 @@ private Q_SLOTS:
     void cleanupTestCase();
     void voiceForEveryLanguage_data();
     void voiceForEveryLanguage();
+    void voiceOfTheLanguageFilesCountry_data();
+    void voiceOfTheLanguageFilesCountry();
     void speaks_data();
     void speaks();
     void stuckServiceMakesNoOneWait();
+    void serviceThatComesBackIsUsedAgain();
     void noServiceIsSaid();
 
 private:
@@ -187,7 +71,7 @@ private:
         return !gaveUp_;
     }
 
-    OwnService own_;
+    OwnSpeechService own_;
     bool ownService_ = false;
     bool gaveUp_ = false;
     QByteArray savedAddress_;
@@ -197,7 +81,7 @@ private:
 void TestSpeechEngine::initTestCase()
 {
     savedAddress_ = qgetenv("SPEECHD_ADDRESS");
-    QString socket = runningService();
+    QString socket = runningSpeechService();
     if (socket.isEmpty()) {
         QString why;
         QVERIFY2(own_.start(&why), qPrintable(why));
@@ -240,6 +124,27 @@ void TestSpeechEngine::voiceForEveryLanguage()
     QCOMPARE(speaker_->voiceFor(QLocale(language)), Speaker::Voice::Available);
 }
 
+void TestSpeechEngine::voiceOfTheLanguageFilesCountry_data()
+{
+    QTest::addColumn<QString>("locale"); // as a language file names it
+    QTest::newRow("British English") << "en_GB";
+    QTest::newRow("Italian") << "it_IT";
+    QTest::newRow("German") << "de_DE";
+}
+
+// The service's voices as Qt's engine lists them: the country a language file names is chosen.
+void TestSpeechEngine::voiceOfTheLanguageFilesCountry()
+{
+    QFETCH(QString, locale);
+    QVERIFY2(waitForVoices(), "the engine lists no voices");
+    QTextToSpeech engine;
+    QVERIFY(engine.state() != QTextToSpeech::Error);
+    const QLocale wanted(locale);
+    const QLocale chosen = voiceLocale(engine.availableLocales(), wanted);
+    QCOMPARE(chosen.language(), wanted.language());
+    QCOMPARE(chosen.territory(), wanted.territory());
+}
+
 void TestSpeechEngine::speaks_data()
 {
     QTest::addColumn<QLocale::Language>("language");
@@ -276,11 +181,14 @@ void TestSpeechEngine::stuckServiceMakesNoOneWait()
         QVERIFY(timeOf([&] { speaker->stop(); }) < kNoWaitMs);
         QVERIFY(timeOf([&] { speaker->voiceFor(italian); }) < kNoWaitMs);
     }
+    // Requests for an engine that does not answer replace each other: only the latest waits.
+    for (int i = 0; i < 1000; ++i)
+        fresh->say(QStringLiteral("ancora %1").arg(i), italian);
     QTest::qWait(300);
-    // A speaker whose engine hangs ends without waiting for it.
+    // A speaker whose engine hangs ends without waiting for it, and its thread is left behind.
     const qint64 ended = timeOf([&] { fresh.reset(); });
-    // It was stuck indeed: its end gave the engine its grace period, and no more.
-    QVERIFY2(ended >= 1000 && ended < 3000, qPrintable(QString::number(ended)));
+    QVERIFY2(ended < 1000, qPrintable(QString::number(ended)));
+    QVERIFY(speechLeftBehind());
     own_.resume();
     // The service answers again, and the speaker made before speaks on.
     QSignalSpy states(speaker_.get(), &Speaker::stateChanged);
@@ -289,6 +197,29 @@ void TestSpeechEngine::stuckServiceMakesNoOneWait()
                               Speaker::State::Ready, kSpeakingTimeoutMs);
     // What the abandoned engine was left doing ends once the service answers.
     QTest::qWait(1000);
+}
+
+void TestSpeechEngine::serviceThatComesBackIsUsedAgain()
+{
+    if (!ownService_)
+        QSKIP("the session's own speech service is not this test's to stop");
+    QVERIFY2(waitForVoices(), "the engine lists no voices");
+    const QLocale italian(QLocale::Italian);
+    own_.kill();
+    QSignalSpy voices(speaker_.get(), &Speaker::voicesChanged);
+    // The text that finds the service gone is lost; the speaker says so.
+    speaker_->say(QStringLiteral("nessuno"), italian);
+    QTRY_COMPARE_WITH_TIMEOUT(speaker_->voiceFor(italian), Speaker::Voice::NoService,
+                              kSpeakingTimeoutMs);
+    QString why;
+    QVERIFY2(own_.start(&why), qPrintable(why));
+    // The next text is said by the service that is back.
+    QSignalSpy states(speaker_.get(), &Speaker::stateChanged);
+    speaker_->say(QStringLiteral("di nuovo qui"), italian);
+    QTRY_VERIFY_WITH_TIMEOUT(statesOf(states).contains(Speaker::State::Speaking), kVoicesTimeoutMs);
+    QCOMPARE(speaker_->voiceFor(italian), Speaker::Voice::Available);
+    QTRY_COMPARE_WITH_TIMEOUT(statesOf(states).constLast(), Speaker::State::Ready,
+                              kSpeakingTimeoutMs);
 }
 
 void TestSpeechEngine::noServiceIsSaid()

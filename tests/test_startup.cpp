@@ -54,6 +54,8 @@ private Q_SLOTS:
     void startInEnglish();
     void leftoverTemporariesRemoved_data();
     void leftoverTemporariesRemoved();
+    void speechEngineAtStart_data();
+    void speechEngineAtStart();
 };
 
 void TestStartup::initTestCase()
@@ -349,6 +351,33 @@ void TestStartup::leftoverTemporariesRemoved()
     QTRY_VERIFY(!appState().CommonTexts[0].isEmpty()); // the rest of the start has run
 
     QCOMPARE(!QFile::exists(path), removed);
+    closeAllScreens();
+}
+
+void TestStartup::speechEngineAtStart_data()
+{
+    QTest::addColumn<bool>("readAloud");
+    QTest::newRow("reading aloud on") << true;
+    QTest::newRow("reading aloud off") << false;
+}
+
+// With reading aloud on, the engine is made ready once the title screen is up, before the
+// first exercise needs it; with it off nothing of speech is asked.
+void TestStartup::speechEngineAtStart()
+{
+    QFETCH(bool, readAloud);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    env.writeFile(QStringLiteral("LangSetting.ini"),
+                  "[Language]\r\nCurrentLanguage=Italian\r\n[Choices]\r\nReadAloud=" +
+                      QByteArray(readAloud ? "1" : "0") + "\r\n");
+    QVERIFY(StartProgram());
+    QTRY_VERIFY(!appState().CommonTexts[0].isEmpty()); // the rest of the start has run
+    QCOMPARE(appState().ReadAloud, readAloud);
+    QCOMPARE(env.speech().prepared,
+             readAloud ? QList<QLocale>{QLocale(QStringLiteral("it_IT"))} : QList<QLocale>{});
+    if (!readAloud)
+        QCOMPARE(env.speech().requests(), 0);
     closeAllScreens();
 }
 

@@ -1,5 +1,6 @@
 // Saves a picture of one screen as a child would see it, for looking at layouts by hand:
-//   quorbella_shot [--large-text] [--same-draws] SCREEN WIDTHxHEIGHT LANGUAGE OUT.png [MODE]
+//   quorbella_shot [--large-text] [--same-draws] [--read-aloud] SCREEN WIDTHxHEIGHT LANGUAGE
+//   OUT.png [MODE]
 //                  [MENU-ENTRY | +ACTIONS]
 // The screen opens on a display of the given size in the given language file of the build
 // folder; MODE is stored in ExerciseMode first; MENU-ENTRY is triggered before the picture
@@ -9,13 +10,15 @@
 // the text in a text box; "Tab", "Space", "Enter", "Left", "Right", "Up" and "Down" press that
 // key (also "Tab*4"), where the keyboard focus is; the name of a menu entry chooses it.
 // Animations run without their pauses. --large-text shows the screen with the large-text
-// choice on; --same-draws makes every run draw the same questions, so actions can answer them.
+// choice on; --same-draws makes every run draw the same questions, so actions can answer them;
+// --read-aloud shows the screen as reading aloud makes it (its "listen" button), saying nothing.
 
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
 #include "frame/AppState.h"
 #include "frame/ExerciseFrame.h"
 #include "frame/Random.h"
+#include "frame/Speech.h"
 #include "lang/Catalogue.h"
 #include "lang/ProgramFolder.h"
 #include "ui/Controls.h"
@@ -38,6 +41,14 @@
 #include <cstdio>
 
 namespace {
+
+// Reading aloud on, without a word said or a speech service asked.
+class SilentSpeaker final : public Speaker {
+public:
+    void say(const QString&, const QLocale&) override {}
+    void stop() override {}
+    Voice voiceFor(const QLocale&) override { return Voice::Available; }
+};
 
 // A left press and release in the middle of the control, as a hand clicks it: through the
 // screen's window, where the moving of digits and tiles watches the mouse.
@@ -119,9 +130,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     bool large = false;
     bool sameDraws = false;
+    bool readAloud = false;
     while (argc > 1 && QByteArray(argv[1]).startsWith("--")) {
         large = large || QByteArray(argv[1]) == "--large-text";
         sameDraws = sameDraws || QByteArray(argv[1]) == "--same-draws";
+        readAloud = readAloud || QByteArray(argv[1]) == "--read-aloud";
         --argc;
         ++argv;
     }
@@ -161,6 +174,9 @@ int main(int argc, char* argv[])
     followCurrentLanguage();
     state.LargeText = large;
     setLargeText(large);
+    state.ReadAloud = readAloud;
+    if (readAloud)
+        setSpeaker(std::make_unique<SilentSpeaker>());
     Screen* screen = openScreen(name);
     if (!screen)
         return 1;

@@ -59,6 +59,12 @@ const ControlDesign kControls[] = {
      .font = arial(12),
      .place = {3240, 4140, 3600, 375},
      .handPointer = true},
+    // Why nothing can be heard, beside the read-aloud box: a finger cannot reach its tooltip.
+    {.kind = ControlKind::Label,
+     .name = "LabelVoce",
+     .font = arial(9.75),
+     .place = {6900, 4140, 1920, 1500},
+     .hidden = true},
     {.kind = ControlKind::Button,
      .name = "Command1",
      .caption = "Esci",
@@ -153,7 +159,10 @@ void FormMenu::load()
 
 void FormMenu::showReadAloudState()
 {
-    ::setToolTip(control(u"Check3"), readAloudProblem());
+    const QString problem = readAloudProblem();
+    ::setToolTip(control(u"Check3"), problem);
+    setCaption(control(u"LabelVoce"), problem);
+    get<QWidget>(u"LabelVoce")->setVisible(!problem.isEmpty());
     // Only a choice that is on asks the speech service anything; its answer comes later.
     if (appState().ReadAloud && !watchingVoices_) {
         connect(&speaker(), &Speaker::voicesChanged, this, &FormMenu::showReadAloudState);

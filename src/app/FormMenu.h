@@ -44,7 +44,8 @@ private:
     void choose(const MenuChoice& choice, bool on);
     // What a changed choice does at once.
     void followChoices();
-    // The read-aloud box says in its tooltip why nothing can be heard, when nothing can.
+    // The read-aloud box says in its tooltip, and a line beside it, why nothing can be heard,
+    // when nothing can.
     void showReadAloudState();
 
     LanguageMenu* languages_;

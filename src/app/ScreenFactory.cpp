@@ -1,6 +1,7 @@
 #include "app/ScreenFactory.h"
 
 #include "frame/AppState.h"
+#include "frame/SpokenCaptions.h"
 #include "lang/TranslateScreen.h"
 #include "ui/Screen.h"
 #include "ui/clsResize.h"
@@ -71,6 +72,7 @@ Screen* openScreen(const QString& name)
     // nothing else would give it the focus.
     screen->activateWindow();
     screen->activate();
+    speakCaptionsOnRest(screen);
     opening = false;
     return screen;
 }

@@ -9,6 +9,7 @@
 #include "frame/Feedback.h"
 #include "frame/Random.h"
 #include "frame/ReadAloud.h"
+#include "frame/Speech.h"
 #include "lang/Catalogue.h"
 #include "lang/IniFile.h"
 #include "ui/Dialogs.h"
@@ -24,19 +25,30 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 #include <utility>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
 // The longest the rest of the start waits for the title screen's first picture.
 constexpr int kLatestFinishMs = 500;
 
+// Kept for the whole run once taken; a refused attempt leaves the running copy's lock alone.
+std::unique_ptr<SingleInstance>& heldLock()
+{
+    static std::unique_ptr<SingleInstance> held;
+    return held;
+}
+
 bool anotherCopyIsRunning()
 {
-    // Kept for the whole run once taken; a refused attempt leaves the running copy's lock alone.
-    static std::unique_ptr<SingleInstance> held;
+    std::unique_ptr<SingleInstance>& held = heldLock();
     if (held)
         return false;
     const QString path = SingleInstance::defaultLockPath();
@@ -161,6 +173,7 @@ bool StartProgram()
         readCommonTexts();
         loadQtTranslations();
         removeLeftoverSettingTemporaries();
+        prepareReadAloud();
     };
     if (title) {
         title->afterFirstPicture(finish);
@@ -177,6 +190,24 @@ void followCurrentLanguage()
     SelectWordsLanguage();
     readCommonTexts();
     loadQtTranslations();
+    prepareReadAloud();
+}
+
+int finishRun(int status)
+{
+    if (endSpeaker())
+        return status;
+    // A speech service that does not answer holds a speech thread, which may still run into
+    // what the usual end of a process takes down: the process ends here instead, its lock
+    // given back first.
+    heldLock().reset();
+    // Not every stream: the speech library's own one may be locked by its stuck reader.
+    std::fflush(stdout);
+    std::fflush(stderr);
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(status);
 }
 
 void readCommonTexts()

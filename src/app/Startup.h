@@ -15,6 +15,10 @@ void followCurrentLanguage();
 // The program's entry point after the application object exists. Returns false when another
 // copy is running (after telling the user); then no screen is open.
 bool StartProgram();
+// After the event loop, while the application object still exists: ends reading aloud and
+// returns the status to end with. A speech service that does not answer is not waited for:
+// the process then ends inside the call, with this status.
+int finishRun(int status);
 
 // The program's name and version, which the command line prints; needs no application object.
 void setUpProgramName();

@@ -19,5 +19,5 @@ int main(int argc, char* argv[])
     setUpApplication();
     if (!StartProgram())
         return 0;
-    return QApplication::exec();
+    return finishRun(QApplication::exec());
 }

@@ -2,11 +2,13 @@
 
 #include "frame/AppState.h"
 #include "frame/Feedback.h"
+#include "frame/ListenButton.h"
 #include "frame/Numerals.h"
 #include "frame/Random.h"
 #include "frame/ReadAloud.h"
 #include "frame/ScreenSwitch.h"
 #include "frame/TypingFilters.h"
+#include "lang/Catalogue.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -45,12 +47,12 @@ void increment(std::int16_t& counter)
 ExerciseFrame::ExerciseFrame(const FrameVariant& variant, double designWidth, double designHeight,
                              Border border)
     : Screen(QString::fromLatin1(variant.screen), designWidth, designHeight, border),
-      variant_(variant)
+      variant_(variant), designHeight_(designHeight)
 {
     // The same key on every screen, and one that types nothing in any answer box: the first
-    // function key, the one a teacher shows as "help".
+    // function key, the one a teacher shows as "help". It does what the "listen" button does.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            &ExerciseFrame::speakQuestion);
+            &ExerciseFrame::listen);
 }
 
 void ExerciseFrame::buildFrame(const Places& places, const std::function<void()>& ownMenus,
@@ -78,6 +80,7 @@ void ExerciseFrame::buildFrame(const Places& places, const std::function<void()>
             this, &ExerciseFrame::LeaveScreen);
 
     buildScorePanel(places.scorePanel);
+    nextButtonHeight_ = places.nextButton.height;
     build({.kind = ControlKind::Button,
            .name = "BottoneAvanti",
            .caption = "avanti",
@@ -239,7 +242,8 @@ void ExerciseFrame::activate()
         // The choice cannot change while an exercise is open: only the main menu has it.
         if (appState().ReadAloud) {
             listenToSpokenControls();
-            speakInstruction(instructionTexts().join(u'\n'));
+            addListenButton(this, nextButtonHeight_ / designHeight_, [this] { listen(); });
+            speakInstruction((QStringList{taskText()} + instructionTexts()).join(u'\n'));
         }
     }
 }
@@ -289,9 +293,33 @@ void ExerciseFrame::speakQuestion()
     speakText(questionText());
 }
 
+void ExerciseFrame::listen()
+{
+    speakText(taskText() + u'\n' + questionText());
+}
+
+QString ExerciseFrame::taskText() const
+{
+    if (variant_.task <= 0)
+        return {};
+    int key = variant_.task;
+    if (variant_.taskModes > 0)
+        key += std::max(exerciseModeNumber(appState().ExerciseMode, variant_.taskModes), 1) - 1;
+    return GetText(QStringLiteral("%1").arg(key, 4, 10, QLatin1Char('0')));
+}
+
+void ExerciseFrame::repeatWhatIsAsked()
+{
+    if (!up_)
+        return;
+    const QStringList steps = instructionTexts();
+    speakText(showsSteps_ && !steps.isEmpty() ? steps.join(u'\n') : taskText());
+}
+
 void ExerciseFrame::showInstruction(QObject* control, const QString& text)
 {
     setCaption(control, text);
+    showsSteps_ = true;
     speakInstruction(text);
 }
 
@@ -439,6 +467,7 @@ void ExerciseFrame::RejectAnswer()
 {
     signalWrong();
     keepForCorrection(answerBox_);
+    repeatWhatIsAsked();
 }
 
 void ExerciseFrame::NextQuestion()

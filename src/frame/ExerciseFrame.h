@@ -52,9 +52,13 @@ public:
     // Both counter labels show a plain "0".
     void showZeroCounts();
 
-    // Reading aloud (the main menu's choice): the screen's instructions are said as they appear
-    // and again on a click; its question never by itself, only on a click or on F1.
+    // Reading aloud (the main menu's choice): the screen's task and instructions are said as
+    // they appear and again on a click; its question never by itself, only on a click, or
+    // after the task on F1 and on the "listen" button.
     void speakQuestion();
+    void listen();
+    // What the child is to do on this screen (in its mode), from the language file.
+    QString taskText() const;
     // What F1 says: the question and number controls shown (SpokenRole), in their order.
     virtual QString questionText() const;
 
@@ -149,7 +153,13 @@ private:
     void showMaxNumberChooser();
     void chooseMaxNumber(int index);
 
+    // After a wrong answer: the step now asked, or the task.
+    void repeatWhatIsAsked();
+
     const FrameVariant variant_;
+    const double designHeight_;
+    double nextButtonHeight_ = 0;
+    bool showsSteps_ = false; // an instruction has been shown in the course of the exercise
     QPointer<TextBoxControl> answerBox_;
     bool focusNextOnRight_ = true;
     bool animating_ = false;

@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QWidget>
 
 namespace {
@@ -39,20 +40,34 @@ private:
     std::function<QString()> text_;
 };
 
+// A box's text followed by its buttons' captions, as a teacher reads it out: "… Sì, No".
+QString withButtons(const QString& text, const QStringList& buttons)
+{
+    QStringList said;
+    for (QString caption : buttons) {
+        // The toolkit's own captions mark their shortcut letter with "&".
+        caption.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+        caption.remove(u'&');
+        said << caption.replace(u'\x01', u'&');
+    }
+    return text + u'\n' + said.join(QStringLiteral(", "));
+}
+
 class SpokenDialogs final : public Dialogs {
 public:
     explicit SpokenDialogs(std::unique_ptr<Dialogs> shown) : shown_(std::move(shown)) {}
 
     void message(Icon icon, const QString& title, const QString& text) override
     {
-        speakText(text);
+        speakText(withButtons(text, {boxButtonTexts().ok}));
         shown_->message(icon, title, text);
         stopSpeaking();
     }
 
     bool askYesNo(const QString& title, const QString& text) override
     {
-        speakText(text);
+        const BoxButtonTexts buttons = boxButtonTexts();
+        speakText(withButtons(text, {buttons.yes, buttons.no}));
         const bool yes = shown_->askYesNo(title, text);
         stopSpeaking();
         return yes;
@@ -61,7 +76,8 @@ public:
     std::optional<QString> input(const QString& title, const QString& prompt,
                                  const QString& proposed) override
     {
-        speakText(prompt);
+        const BoxButtonTexts buttons = boxButtonTexts();
+        speakText(withButtons(prompt, {buttons.ok, buttons.cancel}));
         std::optional<QString> typed = shown_->input(title, prompt, proposed);
         stopSpeaking();
         return typed;
@@ -80,12 +96,12 @@ void speakText(const QString& shown)
     const QString spoken = spokenText(shown, currentSignWords());
     if (spoken.isEmpty())
         return;
-    const QLocale language = currentLanguageLocale();
+    const QLocale language = currentVoiceLocale();
     if (language.language() == QLocale::C)
         return;
     Speaker& voice = speaker();
-    const Speaker::Voice known = voice.voiceFor(language);
-    if (known == Speaker::Voice::Missing || known == Speaker::Voice::NoService)
+    // Without a service the text still goes: a service that came back says it.
+    if (voice.voiceFor(language) == Speaker::Voice::Missing)
         return;
     voice.say(spoken, language);
 }
@@ -98,15 +114,24 @@ void stopSpeaking()
 
 void followReadAloudChoice()
 {
-    if (!readingAloud() && speakerMade())
+    if (readingAloud())
+        prepareReadAloud();
+    else if (speakerMade())
         speaker().stop();
+}
+
+void prepareReadAloud()
+{
+    const QLocale language = currentVoiceLocale();
+    if (readingAloud() && language.language() != QLocale::C)
+        speaker().prepare(language);
 }
 
 QString readAloudProblem()
 {
     if (!readingAloud())
         return {};
-    const QLocale language = currentLanguageLocale();
+    const QLocale language = currentVoiceLocale();
     const Speaker::Voice known =
         language.language() == QLocale::C ? Speaker::Voice::Missing : speaker().voiceFor(language);
     switch (known) {

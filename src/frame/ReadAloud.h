@@ -14,8 +14,12 @@ class QWidget;
 // text before; nothing when the language has no voice.
 void speakText(const QString& shown);
 void stopSpeaking();
-// After the choice changed: clearing it silences what is being said.
+// After the choice changed: setting it makes the speech engine ready, clearing it silences
+// what is being said.
 void followReadAloudChoice();
+// With the choice on, makes the speech engine ready for the current language, so that the
+// first text is heard at once.
+void prepareReadAloud();
 // Why nothing can be heard in the current language, for the check box's tooltip; "" when it
 // can, while that is not known yet, and with the choice off.
 QString readAloudProblem();

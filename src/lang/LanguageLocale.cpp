@@ -20,3 +20,12 @@ QLocale currentLanguageLocale()
         return named;
     return localeOfLanguage(languageState().CurrentLanguage);
 }
+
+QLocale currentVoiceLocale()
+{
+    const QLocale language = currentLanguageLocale();
+    const QLocale named(GetText(QStringLiteral("0090")).trimmed());
+    if (language.language() == QLocale::C || named.language() != language.language())
+        return language;
+    return named;
+}
