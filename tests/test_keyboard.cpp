@@ -44,6 +44,8 @@ const Question kRodsSubtraction = {"FormGrafMeno", Draws{0.0} + fromTwenty(42, 1
                                    " 42 -  17 = ", "25"};
 const Question kRodsPlainSubtraction = {"FormGrafMeno1", Draws{0.0} + withoutExchange(93, 42),
                                         " 93 -  42 = ", "51"};
+const Question kRodsMixedAddition = {"FormGraf2", Draws{0.0} + fromTwenty(42, 17),
+                                     " 17 +  25 = ", "42"};
 const Question kAbacusAddition = {
     "Form99c", {0.0, drawFor(37, 89), drawFor(14, 37)}, " 19 +  28 = ", "47"};
 const Question kAbacusSubtraction = {
@@ -195,6 +197,8 @@ private Q_SLOTS:
     void typingFindsTheAnswerBox();
     void wrongAnswerIsReplaced_data();
     void wrongAnswerIsReplaced();
+    void enterActsWhereItWasPressed_data();
+    void enterActsWhereItWasPressed();
     void ampersandShowsAsWritten();
     void focusIsMarked_data();
     void focusIsMarked();
@@ -499,6 +503,55 @@ void TestKeyboard::wrongAnswerIsReplaced()
     QCOMPARE(answer->text(), shown);
     pressEnter(s);
     QCOMPARE(int(appState().WrongCount), 1);
+}
+
+void TestKeyboard::enterActsWhereItWasPressed_data()
+{
+    QTest::addColumn<const Question*>("question");
+    QTest::addColumn<QString>("menuButton"); // on the graphic menu
+    // These screens judge an empty box (it reads 0): a stray release would count wrong.
+    QTest::newRow("rods addition") << &kRodsAddition << "Command23";
+    QTest::newRow("rods addition with and without exchange") << &kRodsMixedAddition << "Command14";
+    QTest::newRow("rods subtraction") << &kRodsPlainSubtraction << "Command11";
+}
+
+// An Enter is an answer only where it was pressed: the Enter that goes on from "avanti", or
+// that opens the screen from its menu, ends in the empty answer box of the new question, and
+// that release judges nothing.
+void TestKeyboard::enterActsWhereItWasPressed()
+{
+    QFETCH(const Question*, question);
+    QFETCH(QString, menuButton);
+    TestEnvironment env;
+    Screen* s = openOn(env, *question);
+    QVERIFY(s);
+    TextBoxControl* box = answerBoxOf(s);
+    typeOnKeyboard(s, QString::fromLatin1(question->answer));
+    pressEnter(s);
+    QCOMPARE(int(appState().CorrectCount), 1);
+    QCOMPARE(focused(), qobject_cast<ExerciseFrame*>(s)->nextButton());
+    pressEnter(s); // pressed on "avanti", released in the box of the next question
+    QVERIFY(box->isEnabled());
+    QVERIFY(box->text().isEmpty());
+    QCOMPARE(focused(), box);
+    QCOMPARE(int(appState().CorrectCount), 1);
+    QCOMPARE(int(appState().WrongCount), 0);
+    QCOMPARE(captionOf(s, u"EtichettaErrati"), QStringLiteral("0"));
+    // In the box itself an Enter judges the empty box, as these screens do.
+    pressEnter(s);
+    QCOMPARE(int(appState().WrongCount), 1);
+    closeAllScreens();
+
+    Screen* menu = openTestScreen(QStringLiteral("FormMenuGrafici"));
+    QVERIFY(tabTo(menu, menu->get<QWidget>(menuButton)));
+    QTest::keyPress(menu->windowHandle(), Qt::Key_Return);
+    Screen* opened = shownScreen();
+    QVERIFY(opened && opened != menu);
+    QCOMPARE(opened->objectName(), QString::fromLatin1(question->screen));
+    QCOMPARE(focused(), answerBoxOf(opened));
+    QTest::keyRelease(opened->windowHandle(), Qt::Key_Return);
+    QCOMPARE(int(appState().WrongCount), 0);
+    QCOMPARE(captionOf(opened, u"EtichettaErrati"), QStringLiteral("0"));
 }
 
 // An "&" of a language file is shown as it stands and makes no Alt shortcut, whatever the kind

@@ -10,6 +10,7 @@
 #include <QStylePainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -54,6 +55,11 @@ double luminance(const QColor& colour)
     };
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
            0.0722 * channel(colour.blueF());
+}
+
+bool isEnterKey(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
 // Black or white, whichever stands out more on the background.
@@ -373,6 +379,13 @@ void TextBoxControl::focusInEvent(QFocusEvent* event)
         selectAll();
 }
 
+void TextBoxControl::focusOutEvent(QFocusEvent* event)
+{
+    // The release of an Enter pressed here now goes to another control.
+    enterPressedHere_ = false;
+    QLineEdit::focusOutEvent(event);
+}
+
 void TextBoxControl::mousePressEvent(QMouseEvent* event)
 {
     // The child places the cursor: the text is edited, no longer replaced.
@@ -382,6 +395,8 @@ void TextBoxControl::mousePressEvent(QMouseEvent* event)
 
 void TextBoxControl::keyPressEvent(QKeyEvent* event)
 {
+    if (isEnterKey(*event) && !event->isAutoRepeat())
+        enterPressedHere_ = true;
     switch (event->key()) {
     case Qt::Key_Shift:
     case Qt::Key_Control:
@@ -435,9 +450,9 @@ void TextBoxControl::typeKey(QKeyEvent* event)
 void TextBoxControl::keyReleaseEvent(QKeyEvent* event)
 {
     QLineEdit::keyReleaseEvent(event);
-    if (event->isAutoRepeat())
+    if (event->isAutoRepeat() || !isEnterKey(*event))
         return;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (std::exchange(enterPressedHere_, false))
         Q_EMIT enterReleased();
 }
 

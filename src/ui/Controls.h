@@ -100,19 +100,23 @@ public:
     void selectForReplacement();
 
 Q_SIGNALS:
-    // Enter (or Return) was released in the box: answers are judged then.
+    // Enter (or Return) was released in the box, and pressed in it: answers are judged then. A
+    // release whose press went elsewhere ("avanti", a menu button that opened the screen) is
+    // no answer of the child's.
     void enterReleased();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void typeKey(QKeyEvent* event);
     KeyFilter filter_;
     bool replaceable_ = false;
+    bool enterPressedHere_ = false;
 };
 
 // A picture box: a container with a plain background (the score panel).
