@@ -315,6 +315,8 @@ void ColumnArithmetic::showTiles(const QString& carried)
         tile->show();
         tile->raise();
     }
+    // The tile is what the child moves next.
+    tileUp_->setFocus(Qt::OtherFocusReason);
 }
 
 void ColumnArithmetic::moveTile(const LabelControl* label)
@@ -400,7 +402,6 @@ void ColumnArithmetic::tensTyped()
     }
     setEnabledKeepingFocusOff(tensBox_, false);
     setCaption(row_.back(), SpacedNumeral(10 * Question.TensAnswer + Question.UnitsAnswer));
-    // The focus stays where it is: no step of a right answer moves it.
     AcceptAnswer();
     // The last step's text would still ask for the tens: the child is told to go on.
     showStep(kSolvedKey);
