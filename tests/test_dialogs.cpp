@@ -8,11 +8,13 @@
 #include "frame/Feedback.h"
 #include "lang/Catalogue.h"
 #include "ui/Dialogs.h"
+#include "ui/FocusMark.h"
 #include "ui/Screen.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -94,6 +96,7 @@ private Q_SLOTS:
     void boxesOfTheMainMenu();
     void realBoxesCarryTheTexts_data();
     void realBoxesCarryTheTexts();
+    void boxButtonsAreRinged();
 };
 
 void TestDialogs::boxesOfTheMainMenu_data()
@@ -173,6 +176,52 @@ void TestDialogs::realBoxesCarryTheTexts()
     QCOMPARE(closer.shown[2].buttons, expected.okCancel);
     for (const ShownBox& box : closer.shown)
         QCOMPARE(box.title, expected.title);
+}
+
+// The button of a box that has the keyboard is ringed as every control of the screens is: a
+// white ring inside a black one, beside it.
+void TestDialogs::boxButtonsAreRinged()
+{
+    TestEnvironment env;
+    env.useShippedLanguages();
+    WidgetDialogs real;
+    QStringList seen;
+    QTimer watch;
+    int ticks = 0;
+    connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        auto* button = qobject_cast<QPushButton*>(box->focusWidget());
+        const auto* mark = box->findChild<FocusMark*>();
+        const bool ringed = button && mark && mark->marked() == button;
+        // The box takes the keyboard a moment after it shows.
+        if (!ringed && ++ticks < 100)
+            return;
+        ticks = 0;
+        if (ringed) {
+            const QImage picture = box->grab().toImage();
+            const QPoint left = button->mapTo(box, QPoint(0, button->height() / 2));
+            QString colours;
+            for (int x = left.x() - 1; x >= std::max(0, left.x() - 12); --x) {
+                const QColor colour = picture.pixelColor(x, left.y());
+                const QChar name = colour == Qt::white ? 'w' : colour == Qt::black ? 'b' : ' ';
+                if (name != ' ' && !colours.endsWith(name))
+                    colours += name;
+            }
+            const auto* message = qobject_cast<QMessageBox*>(box);
+            const bool no = message && message->standardButton(button) == QMessageBox::No;
+            const bool ok = message && message->standardButton(button) == QMessageBox::Ok;
+            seen << QStringLiteral("%1: %2").arg(no ? "No" : ok ? "OK" : "?", colours);
+        } else {
+            seen << QStringLiteral("no ring");
+        }
+        box->reject();
+    });
+    watch.start(10);
+    QVERIFY(!real.askYesNo(BoxTitle(), QStringLiteral("?")));
+    real.message(Dialogs::Icon::Information, BoxTitle(), QStringLiteral("!"));
+    QCOMPARE(seen, (QStringList{"No: wb", "OK: wb"}));
 }
 
 QTEST_MAIN(TestDialogs)

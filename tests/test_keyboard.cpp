@@ -12,6 +12,7 @@
 #include "app/Startup.h"
 #include "frame/AppState.h"
 #include "frame/ExerciseFrame.h"
+#include "frame/Feedback.h"
 #include "lang/Catalogue.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
@@ -202,6 +203,9 @@ private Q_SLOTS:
     void ampersandShowsAsWritten();
     void focusIsMarked_data();
     void focusIsMarked();
+    void escapeAsksTheWayOut_data();
+    void escapeAsksTheWayOut();
+    void f10OpensTheMenuBar();
     void chooserByKeys();
     void checkBoxByKeys();
     void takingAwayByKeys();
@@ -677,6 +681,114 @@ void TestKeyboard::focusIsMarked()
         QVERIFY(tabTo(s, box));
         QCOMPARE(mark->marked(), nullptr);
     }
+}
+
+void TestKeyboard::escapeAsksTheWayOut_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("question"); // the key of the question's text; "" for no box
+    QTest::addColumn<QString>("then");     // the screen shown after a No
+
+    QTest::newRow("an exercise: its exit question") << "FormGraf"
+                                                    << "exit"
+                                                    << "FormGraf";
+    QTest::newRow("the table: its exit question") << "Form100Trova"
+                                                  << "exit"
+                                                  << "Form100Trova";
+    QTest::newRow("the main menu: the quit question") << "FormMenu"
+                                                      << "0007"
+                                                      << "FormMenu";
+    QTest::newRow("a submenu goes back") << "FormMenuNumeri"
+                                         << ""
+                                         << "FormMenu";
+    QTest::newRow("the title screen stays") << "FormAvvio"
+                                            << ""
+                                            << "FormAvvio";
+}
+
+// Escape asks for the way out as the window's close would: the exit question of an exercise,
+// the quit question of the main menu; No leaves everything as it was.
+void TestKeyboard::escapeAsksTheWayOut()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, question);
+    QFETCH(QString, then);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    Screen* s = openWithDraws(env, screen, kRodsAddition.draws);
+    QVERIFY(s);
+    QWidget* before = focused();
+    env.dialogs().answers.push_back(false);
+    pressKey(s, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto& boxes = env.dialogs().boxes;
+    if (question.isEmpty()) {
+        QCOMPARE(boxes.size(), std::size_t(0));
+    } else {
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes.front().kind, QStringLiteral("question"));
+        QCOMPARE(boxes.front().text, question == "exit"
+                                         ? appState().commonText(CommonText::ExitQuestion)
+                                         : GetText(question));
+    }
+    QCOMPARE(shownScreenName(), then);
+    QCOMPARE(env.quits(), 0);
+    if (then == screen)
+        QCOMPARE(focused(), before);
+}
+
+// F10 opens the menu bar for the keys as a lone Alt does, with its first entry highlighted; the
+// arrows move the highlight, Enter chooses, F10 again closes it and gives the keys back.
+void TestKeyboard::f10OpensTheMenuBar()
+{
+    TestEnvironment env;
+    Screen* s = openOn(env, kRodsAddition);
+    QVERIFY(s);
+    auto* bar = qobject_cast<QMenuBar*>(s->menuWidget());
+    QVERIFY(bar);
+    const QList<QAction*> entries = bar->actions();
+    QVERIFY(entries.size() >= 3);
+    const QColor highlight = bar->palette().color(QPalette::Highlight);
+    // How much of an entry's place shows the highlight colour.
+    auto highlighted = [&](QAction* entry) {
+        const QImage shown = bar->grab().toImage();
+        const QRect place = bar->actionGeometry(entry) & shown.rect();
+        int count = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x)
+                count += QColor(shown.pixel(x, y)) == highlight;
+        }
+        return count * 3 > place.width() * place.height();
+    };
+    TextBoxControl* box = answerBoxOf(s);
+    QCOMPARE(focused(), box);
+    QVERIFY(!highlighted(entries[0]));
+
+    pressKey(s, Qt::Key_F10);
+    QCOMPARE(bar->activeAction(), entries[0]);
+    QVERIFY(highlighted(entries[0]));
+    QVERIFY(!highlighted(entries[1]));
+    pressKey(s, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), entries[1]);
+    QVERIFY(highlighted(entries[1]));
+    QVERIFY(!highlighted(entries[0]));
+    pressKey(s, Qt::Key_F10);
+    QCOMPARE(bar->activeAction(), nullptr);
+    QVERIFY(!highlighted(entries[1]));
+    QCOMPARE(focused(), box);
+
+    // Through the bar to "Informazioni": its box, and the keys back in the answer box.
+    pressKey(s, Qt::Key_F10);
+    for (int presses = 0; presses < entries.size() && bar->activeAction() &&
+                          bar->activeAction()->objectName() != "MenuInformazioni";
+         ++presses)
+        pressKey(s, Qt::Key_Right);
+    pressEnter(s);
+    QCOMPARE(env.dialogs().boxes.size(), std::size_t(1));
+    QCOMPARE(env.dialogs().boxes.front().text, infoBoxText());
+    QCOMPARE(focused(), box);
+    typeOnKeyboard(s, QStringLiteral("4"));
+    QCOMPARE(box->text(), QStringLiteral("4"));
 }
 
 // The largest-number chooser by keys: it opens with the focus on the number chosen, the

@@ -1,5 +1,6 @@
 #include "ui/Dialogs.h"
 
+#include "ui/FocusMark.h"
 #include "ui/Screen.h"
 #include "ui/TextSize.h"
 
@@ -112,6 +113,7 @@ void WidgetDialogs::message(Icon icon, const QString& title, const QString& text
     QMessageBox box(toQt(icon), titleOrDefault(title), forDisplay(text), QMessageBox::Ok,
                     boxOwner());
     box.setFont(boxFont());
+    new FocusMark(&box);
     setButtonText(box, QMessageBox::Ok, boxButtonTexts().ok);
     box.exec();
 }
@@ -121,6 +123,7 @@ bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
     QMessageBox box(QMessageBox::Question, titleOrDefault(title), forDisplay(text),
                     QMessageBox::Yes | QMessageBox::No, boxOwner());
     box.setFont(boxFont());
+    new FocusMark(&box);
     box.setDefaultButton(QMessageBox::No);
     const BoxButtonTexts buttons = boxButtonTexts();
     setButtonText(box, QMessageBox::Yes, buttons.yes);
@@ -133,6 +136,7 @@ std::optional<QString> WidgetDialogs::input(const QString& title, const QString&
 {
     QInputDialog box(boxOwner());
     box.setFont(boxFont());
+    new FocusMark(&box);
     box.setWindowTitle(titleOrDefault(title));
     box.setLabelText(forDisplay(prompt));
     box.setTextValue(proposed);
