@@ -139,6 +139,23 @@ void clickBackground(Screen* s)
                       window->mapFromGlobal(backgroundPoint(s)));
 }
 
+// Just left of a control, at its middle, as far as the focus mark reaches: the colours of a
+// ring round it, from the inside out.
+QStringList ringBeside(Screen* s, QWidget* control)
+{
+    const QImage picture = s->canvas()->grab().toImage();
+    const QPoint left = control->mapTo(s->canvas(), QPoint(0, control->height() / 2));
+    const int reach = s->canvas()->findChild<FocusMark*>()->geometry().left();
+    QStringList seen;
+    for (int x = left.x() - 1; x >= std::max(0, reach); --x) {
+        const QColor colour = picture.pixelColor(x, left.y());
+        const QString name = colour == Qt::white ? "white" : colour == Qt::black ? "black" : "";
+        if (!name.isEmpty() && (seen.isEmpty() || seen.back() != name))
+            seen << name;
+    }
+    return seen;
+}
+
 TextBoxControl* answerBoxOf(Screen* s)
 {
     return qobject_cast<ExerciseFrame*>(s)->answerBox();
@@ -645,7 +662,8 @@ void TestKeyboard::focusIsMarked_data()
                                  << "Check1" << QSize(800, 600);
 }
 
-// Whatever control Tab reaches, a black and white ring round it shows where the focus is.
+// Whatever control Tab reaches, answer boxes too, a black and white ring round it shows where
+// the focus is.
 void TestKeyboard::focusIsMarked()
 {
     QFETCH(QString, screen);
@@ -664,22 +682,16 @@ void TestKeyboard::focusIsMarked()
     QWidget* target = ::control(s, control);
     QVERIFY(tabTo(s, target));
     QCOMPARE(mark->marked(), target);
-    // Just left of the control, at its middle: the ring's white inside, then its black outside.
-    const QImage picture = s->canvas()->grab().toImage();
-    const QPoint left = target->mapTo(s->canvas(), QPoint(0, target->height() / 2));
-    QStringList seen;
-    for (int x = left.x() - 1; x >= std::max(0, left.x() - 12); --x) {
-        const QColor colour = picture.pixelColor(x, left.y());
-        const QString name = colour == Qt::white ? "white" : colour == Qt::black ? "black" : "";
-        if (!name.isEmpty() && (seen.isEmpty() || seen.back() != name))
-            seen << name;
-    }
-    QCOMPARE(seen, (QStringList{"white", "black"}));
-    // A text box has its cursor: no ring.
+    QCOMPARE(ringBeside(s, target), (QStringList{"white", "black"}));
+    // An answer box is ringed too, round it: the digits in it stay in view.
     if (auto* box = qobject_cast<ExerciseFrame*>(s) ? answerBoxOf(s) : nullptr;
         box && box->isEnabled()) {
         QVERIFY(tabTo(s, box));
-        QCOMPARE(mark->marked(), nullptr);
+        QCOMPARE(mark->marked(), box);
+        QCOMPARE(ringBeside(s, box), (QStringList{"white", "black"}));
+        typeOnKeyboard(s, QStringLiteral("47"));
+        QCOMPARE(s->canvas()->grab(box->geometry()).toImage().convertToFormat(QImage::Format_RGB32),
+                 box->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 }
 
