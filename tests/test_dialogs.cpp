@@ -10,10 +10,14 @@
 #include "ui/Dialogs.h"
 #include "ui/FocusMark.h"
 #include "ui/Screen.h"
+#include "ui/TextSize.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -97,6 +101,8 @@ private Q_SLOTS:
     void realBoxesCarryTheTexts_data();
     void realBoxesCarryTheTexts();
     void boxButtonsAreRinged();
+    void boxesGrowWithLargeText_data();
+    void boxesGrowWithLargeText();
 };
 
 void TestDialogs::boxesOfTheMainMenu_data()
@@ -222,6 +228,64 @@ void TestDialogs::boxButtonsAreRinged()
     QVERIFY(!real.askYesNo(BoxTitle(), QStringLiteral("?")));
     real.message(Dialogs::Icon::Information, BoxTitle(), QStringLiteral("!"));
     QCOMPARE(seen, (QStringList{"No: wb", "OK: wb"}));
+}
+
+void TestDialogs::boxesGrowWithLargeText_data()
+{
+    QTest::addColumn<QSize>("display");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<double>("points"); // of the box's text
+    QTest::addColumn<int>("icon");      // the least side of its icon
+    QTest::newRow("off") << QSize(1920, 1080) << false << 12.0 << 32;
+    QTest::newRow("on at 800 x 600") << QSize(800, 600) << true << 12.0 << 32;
+    QTest::newRow("on at 1920 x 1080") << QSize(1920, 1080) << true << 21.6 << 57;
+    QTest::newRow("on at 2560 x 1440") << QSize(2560, 1440) << true << 28.8 << 76;
+}
+
+// A box is in the screens' type; with large text on, its type, its icon and the width of its
+// text grow as the screens' type does, so a long hint does not wrap into many short lines
+// beside a small icon.
+void TestDialogs::boxesGrowWithLargeText()
+{
+    QFETCH(QSize, display);
+    QFETCH(bool, large);
+    QFETCH(double, points);
+    QFETCH(int, icon);
+    TestEnvironment env;
+    env.useShippedLanguages(QStringLiteral("Albanian"));
+    setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
+    setLargeText(large);
+    WidgetDialogs real;
+    QFont shownFont;
+    int iconSide = 0;
+    int textWidth = 0;
+    int lines = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        shownFont = text->font();
+        iconSide = box->iconPixmap().deviceIndependentSize().toSize().width();
+        textWidth = text->width();
+        lines = text->height() / text->fontMetrics().lineSpacing();
+        box->reject();
+    });
+    watch.start(10);
+    const QString hint = GetText(QStringLiteral("0018"));
+    QVERIFY(hint.size() > 100);
+    real.message(Dialogs::Icon::Information, BoxTitle(), hint);
+
+    QCOMPARE(QFontInfo(shownFont).family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
+    QVERIFY(shownFont.bold());
+    QCOMPARE(shownFont.pointSizeF(), points);
+    QVERIFY2(iconSide >= icon, qPrintable(QString::number(iconSide)));
+    if (points > 12) {
+        // Wider than the toolkit's 500 px, as far as the display (800 px offscreen) lets it.
+        QVERIFY2(textWidth > 500, qPrintable(QString::number(textWidth)));
+        QVERIFY2(lines <= 6, qPrintable(QString::number(lines)));
+    }
 }
 
 QTEST_MAIN(TestDialogs)

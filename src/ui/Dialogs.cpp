@@ -1,8 +1,8 @@
 #include "ui/Dialogs.h"
 
+#include "ui/BoxLook.h"
 #include "ui/FocusMark.h"
 #include "ui/Screen.h"
-#include "ui/TextSize.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -85,14 +85,6 @@ QWidget* boxOwner()
     return nullptr;
 }
 
-QFont boxFont()
-{
-    QFont font = QApplication::font();
-    font.setPointSizeF(12);
-    // The boxes come over a whole screen: with large text on their type grows as the screen's.
-    return scaledFont(font, displayTextScale());
-}
-
 } // namespace
 
 void setBoxButtonTexts(const BoxButtonTexts& texts)
@@ -113,6 +105,7 @@ void WidgetDialogs::message(Icon icon, const QString& title, const QString& text
     QMessageBox box(toQt(icon), titleOrDefault(title), forDisplay(text), QMessageBox::Ok,
                     boxOwner());
     box.setFont(boxFont());
+    growWithText(box);
     new FocusMark(&box);
     setButtonText(box, QMessageBox::Ok, boxButtonTexts().ok);
     box.exec();
@@ -123,6 +116,7 @@ bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
     QMessageBox box(QMessageBox::Question, titleOrDefault(title), forDisplay(text),
                     QMessageBox::Yes | QMessageBox::No, boxOwner());
     box.setFont(boxFont());
+    growWithText(box);
     new FocusMark(&box);
     box.setDefaultButton(QMessageBox::No);
     const BoxButtonTexts buttons = boxButtonTexts();
