@@ -71,6 +71,13 @@ QColor textColourOn(const QColor& background)
     return onWhite > onBlack ? QColor(Qt::white) : QColor(Qt::black);
 }
 
+// The colour of the background a control stands on.
+QColor colourBeneath(const QWidget* control)
+{
+    return control->parentWidget() ? control->parentWidget()->palette().color(QPalette::Window)
+                                   : QColor(Qt::white);
+}
+
 // a and b mixed, with share parts of b.
 QColor mixed(const QColor& a, const QColor& b, double share)
 {
@@ -158,10 +165,27 @@ void LabelControl::setMarked(bool on)
     update();
 }
 
+void LabelControl::setEdged(bool on)
+{
+    if (edged_ == on)
+        return;
+    edged_ = on;
+    update();
+}
+
 void LabelControl::paintEvent(QPaintEvent* event)
 {
     if (!marked_) {
         QLabel::paintEvent(event);
+        if (edged_) {
+            // As wide as the edge of a line that stands out, wider on a larger label.
+            const int edge = std::max(kStandingOutEdge, std::min(width(), height()) / 16);
+            QPainter painter(this);
+            painter.setPen(QPen(textColourOn(colourBeneath(this)), edge, Qt::SolidLine,
+                                Qt::SquareCap, Qt::MiterJoin));
+            painter.drawRect(
+                QRectF(rect()).adjusted(edge / 2.0, edge / 2.0, -edge / 2.0, -edge / 2.0));
+        }
         return;
     }
     // Bright yellow with a black edge: no background colour of the screens is like it, and the
@@ -577,6 +601,14 @@ void LineControl::setColour(const QColor& colour)
     update();
 }
 
+void LineControl::setEdged(bool on)
+{
+    if (edged_ == on)
+        return;
+    edged_ = on;
+    place();
+}
+
 void LineControl::setStandsOut(bool on)
 {
     if (standsOut_ == on)
@@ -585,9 +617,14 @@ void LineControl::setStandsOut(bool on)
     place();
 }
 
+int LineControl::coreWidth() const
+{
+    return standsOut_ ? kStandingOutWidth * lineWidth_ : lineWidth_;
+}
+
 int LineControl::drawnWidth() const
 {
-    return standsOut_ ? kStandingOutWidth * lineWidth_ + 2 * kStandingOutEdge : lineWidth_;
+    return coreWidth() + (standsOut_ || edged_ ? 2 * kStandingOutEdge : 0);
 }
 
 void LineControl::place()
@@ -611,14 +648,11 @@ void LineControl::paintEvent(QPaintEvent*)
         return QPointF(x / kTwipsPerPixel - origin.x(), y / kTwipsPerPixel - origin.y());
     };
     const QLineF line(toLocal(ends_.x1, ends_.y1), toLocal(ends_.x2, ends_.y2));
-    if (standsOut_) {
-        const QColor beneath =
-            parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Qt::white;
-        painter.setPen(QPen(textColourOn(beneath), drawnWidth(), Qt::SolidLine, Qt::SquareCap));
+    if (drawnWidth() > coreWidth()) {
+        painter.setPen(
+            QPen(textColourOn(colourBeneath(this)), drawnWidth(), Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(line);
-        painter.setPen(QPen(colour_, kStandingOutWidth * lineWidth_, Qt::SolidLine, Qt::FlatCap));
-    } else {
-        painter.setPen(QPen(colour_, lineWidth_, Qt::SolidLine, Qt::FlatCap));
     }
+    painter.setPen(QPen(colour_, coreWidth(), Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(line);
 }

@@ -22,6 +22,9 @@ public:
     // A label chosen to be moved is drawn highlighted until the choice ends.
     void setMarked(bool on);
     bool isMarked() const { return marked_; }
+    // An edge in black or white, whichever stands out more on the background beneath, so a
+    // tile in a colour the screen may also take never vanishes into it.
+    void setEdged(bool on);
 
 Q_SIGNALS:
     void clicked();
@@ -35,6 +38,7 @@ private:
     void fitToText();
     bool autoSize_ = false;
     bool marked_ = false;
+    bool edged_ = false;
 };
 
 class ButtonControl : public QPushButton {
@@ -186,8 +190,10 @@ public:
     void setLineWidth(int pixels);
     void setColour(const QColor& colour);
     QColor colour() const { return colour_; }
-    // A line that must not be missed (the tick asked): wider, and edged in black or white,
-    // whichever stands out more on the background beneath it.
+    // An edge in black or white, whichever stands out more on the background beneath, so a
+    // line in a colour close to the background's still shows.
+    void setEdged(bool on);
+    // A line that must not be missed (the tick asked): wider, and edged.
     void setStandsOut(bool on);
     bool standsOut() const { return standsOut_; }
 
@@ -196,9 +202,12 @@ protected:
 
 private:
     void place();
+    // The line's own colour, and with its edge.
+    int coreWidth() const;
     int drawnWidth() const;
     Ends ends_;
     int lineWidth_ = 1;
+    bool edged_ = false;
     bool standsOut_ = false;
     QColor colour_ = Qt::black;
 };

@@ -172,6 +172,9 @@ void ColumnArithmetic::buildWorkArea()
     };
     tileUp_ = tile("CambioUp", *d.tileUp);
     tileAt_ = tile("CambioUa", *d.tileAt);
+    // Magenta tiles on a magenta background are seen by their edge.
+    tileUp_->setEdged(true);
+    tileAt_->setEdged(true);
 }
 
 void ColumnArithmetic::buildAnswerBox(const char* name, double left, double width, int length,
