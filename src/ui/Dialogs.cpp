@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -85,6 +86,25 @@ QWidget* boxOwner()
     return nullptr;
 }
 
+// Without a window manager (a kiosk) nothing gives the keyboard back to the screen when a box
+// closes: the X focus would stay on the root window and every key would be lost until a click.
+// Made before the box, so it acts after the box is gone.
+class KeyboardBackAfterBox {
+public:
+    explicit KeyboardBackAfterBox(QWidget* owner) : owner_(owner) {}
+    ~KeyboardBackAfterBox()
+    {
+        if (owner_ && owner_->isVisible())
+            owner_->activateWindow();
+    }
+    KeyboardBackAfterBox(const KeyboardBackAfterBox&) = delete;
+    KeyboardBackAfterBox& operator=(const KeyboardBackAfterBox&) = delete;
+    QWidget* owner() const { return owner_; }
+
+private:
+    QPointer<QWidget> owner_;
+};
+
 } // namespace
 
 void setBoxButtonTexts(const BoxButtonTexts& texts)
@@ -102,8 +122,9 @@ BoxButtonTexts boxButtonTexts()
 
 void WidgetDialogs::message(Icon icon, const QString& title, const QString& text)
 {
+    const KeyboardBackAfterBox back(boxOwner());
     QMessageBox box(toQt(icon), titleOrDefault(title), forDisplay(text), QMessageBox::Ok,
-                    boxOwner());
+                    back.owner());
     box.setFont(boxFont());
     growWithText(box);
     new FocusMark(&box);
@@ -113,8 +134,9 @@ void WidgetDialogs::message(Icon icon, const QString& title, const QString& text
 
 bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
 {
+    const KeyboardBackAfterBox back(boxOwner());
     QMessageBox box(QMessageBox::Question, titleOrDefault(title), forDisplay(text),
-                    QMessageBox::Yes | QMessageBox::No, boxOwner());
+                    QMessageBox::Yes | QMessageBox::No, back.owner());
     box.setFont(boxFont());
     growWithText(box);
     new FocusMark(&box);
@@ -128,7 +150,8 @@ bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
 std::optional<QString> WidgetDialogs::input(const QString& title, const QString& prompt,
                                             const QString& proposed)
 {
-    QInputDialog box(boxOwner());
+    const KeyboardBackAfterBox back(boxOwner());
+    QInputDialog box(back.owner());
     box.setFont(boxFont());
     new FocusMark(&box);
     box.setWindowTitle(titleOrDefault(title));
