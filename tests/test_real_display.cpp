@@ -1,8 +1,10 @@
 // On a real X display, as on a classroom desktop: a private Xvfb server, started before the
 // application object so that the screens live on it, with a window manager and its panel.
 // The screens cover the panel, also while a box is open; when another program destroys the
-// program's last window, the program ends as if closed. Every wait has a time limit; without
-// an X server that can be started the tests are skipped, saying why.
+// program's last window, the program ends as if closed. On the bare display, as in a kiosk,
+// the keyboard comes back to the screen when a box closes. Every wait has a time limit; without
+// an X server that can be started the tests are skipped, saying why, or fail where
+// QUORBELLA_REAL_DISPLAY_REQUIRED is set (the test command, whose set-up installs Xvfb).
 
 #include "TestSupport.h"
 
@@ -245,8 +247,13 @@ private Q_SLOTS:
 
 void TestRealDisplay::initTestCase()
 {
-    if (xServer().display.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("no X display: %1").arg(xServer().why)));
+    if (xServer().display.isEmpty()) {
+        const QString why = QStringLiteral("no X display: %1").arg(xServer().why);
+        // The test command has set up the machine with Xvfb: there its lack is a fault.
+        if (qEnvironmentVariableIsSet("QUORBELLA_REAL_DISPLAY_REQUIRED"))
+            QFAIL(qPrintable(why));
+        QSKIP(qPrintable(why));
+    }
     const QString missing = missingProgram({"xdotool", "xprop", "xwininfo"});
     QVERIFY2(missing.isEmpty(),
              qPrintable(missing + QStringLiteral(" is missing: run scripts/setup.sh")));
