@@ -223,6 +223,9 @@ private Q_SLOTS:
     void escapeAsksTheWayOut_data();
     void escapeAsksTheWayOut();
     void f10OpensTheMenuBar();
+    void columnsByKeys();
+    void tableByArrows_data();
+    void tableByArrows();
     void chooserByKeys();
     void checkBoxByKeys();
     void takingAwayByKeys();
@@ -801,6 +804,66 @@ void TestKeyboard::f10OpensTheMenuBar()
     QCOMPARE(focused(), box);
     typeOnKeyboard(s, QStringLiteral("4"));
     QCOMPARE(box->text(), QStringLiteral("4"));
+}
+
+// The column screen by the keys: Tab goes along a row, from each tens box to its units box;
+// Space chooses a digit, Space again puts it down, Space on its box drops it there.
+void TestKeyboard::columnsByKeys()
+{
+    TestEnvironment env;
+    env.useShippedLanguages();
+    Screen* s = openWithDraws(env, QStringLiteral("FormCol2"),
+                              {0.0, drawFor(63, 79), drawFor(37, 83)}); // 38 + 45
+    QVERIFY(s);
+    for (const auto& [tens, units] :
+         {std::pair{u"Lda1", u"Lu1"}, {u"Eda1", u"Eu1"}, {u"Eda2", u"Eu2"}}) {
+        QVERIFY(tabTo(s, s->get<QWidget>(tens)));
+        pressKey(s, Qt::Key_Tab);
+        QCOMPARE(focused(), s->get<QWidget>(units));
+    }
+    auto* digit = s->get<LabelControl>(u"Lu1");
+    QVERIFY(tabTo(s, digit));
+    pressKey(s, Qt::Key_Space);
+    QVERIFY(digit->isMarked());
+    pressKey(s, Qt::Key_Space);
+    QVERIFY(!digit->isMarked());
+    QVERIFY(tabTo(s, s->get<QWidget>(u"Eu1")));
+    pressKey(s, Qt::Key_Space); // nothing chosen: nothing dropped
+    QCOMPARE(captionOf(s, u"Eu1"), QString());
+    QVERIFY(tabTo(s, digit));
+    pressKey(s, Qt::Key_Space);
+    QVERIFY(tabTo(s, s->get<QWidget>(u"Eu1")));
+    pressKey(s, Qt::Key_Space);
+    QCOMPARE(captionOf(s, u"Eu1"), QStringLiteral(" 8"));
+    QVERIFY(!digit->isMarked());
+}
+
+void TestKeyboard::tableByArrows_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("up a row") << 47 << int(Qt::Key_Up) << 37;
+    QTest::newRow("down a row") << 47 << int(Qt::Key_Down) << 57;
+    QTest::newRow("left") << 47 << int(Qt::Key_Left) << 46;
+    QTest::newRow("right") << 47 << int(Qt::Key_Right) << 48;
+    QTest::newRow("up from the top row stays") << 7 << int(Qt::Key_Up) << 7;
+    QTest::newRow("down from the bottom row stays") << 97 << int(Qt::Key_Down) << 97;
+}
+
+// The table's cells by the arrows: one press, one cell that way, a row up or down.
+void TestKeyboard::tableByArrows()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    TestEnvironment env;
+    Screen* s = openWithDraws(env, QStringLiteral("Form100Trova"), {0.0, 0.0, 0.475});
+    QVERIFY(s);
+    QVERIFY(tabTo(s, s->get<QWidget>(u"Numero", 0)));
+    s->get<QWidget>(u"Numero", from)->setFocus(Qt::TabFocusReason);
+    pressKey(s, Qt::Key(key));
+    QCOMPARE(focused(), s->get<QWidget>(u"Numero", to));
 }
 
 // The largest-number chooser by keys: it opens with the focus on the number chosen, the
