@@ -791,6 +791,12 @@ void TestKeyboard::f10OpensTheMenuBar()
     QCOMPARE(bar->activeAction(), nullptr);
     QVERIFY(!highlighted(entries[1]));
     QCOMPARE(focused(), box);
+    // Escape leaves the bar too, and asks nothing.
+    pressKey(s, Qt::Key_F10);
+    pressKey(s, Qt::Key_Escape);
+    QCOMPARE(bar->activeAction(), nullptr);
+    QCOMPARE(env.dialogs().boxes.size(), std::size_t(0));
+    QCOMPARE(focused(), box);
 
     // Through the bar to "Informazioni": its box, and the keys back in the answer box.
     pressKey(s, Qt::Key_F10);
