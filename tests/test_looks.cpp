@@ -211,6 +211,17 @@ QRgb commonestColour(const QImage& image)
     return commonest;
 }
 
+// Each of the colours a screen's background takes, drawn as a new question draws them.
+QList<QColor> everyBackground(TestEnvironment& env)
+{
+    QList<QColor> colours;
+    for (int k = 0; k < 18; ++k) {
+        env.random().push(drawFor(k, 18));
+        colours << RandomBackColour();
+    }
+    return colours;
+}
+
 // How a flat button reads: its fill, and the strongest contrast of its caption on that fill.
 struct ButtonLook {
     QRgb fill;
@@ -626,11 +637,7 @@ void TestLooks::redTicksStandOut()
     const int nextAsked = redAndLabelled(false);
     QVERIFY(nextAsked >= 0);
 
-    QList<QColor> backgrounds{s->background()};
-    for (int k = 0; k < 18; ++k) {
-        env.random().push(drawFor(k, 18));
-        backgrounds << RandomBackColour();
-    }
+    const QList<QColor> backgrounds = QList<QColor>{s->background()} + everyBackground(env);
     // Across a tick, a little above the axis.
     auto across = [s](int k) {
         auto* tick = s->get<LineControl>(u"Line2", k);
@@ -688,11 +695,7 @@ void TestLooks::tilesStandOut()
     env.useShippedLanguages();
     appState().MaxNumber = 99;
     Screen* s = openTestScreen(screen);
-    QList<QColor> backgrounds;
-    for (int k = 0; k < 18; ++k) {
-        env.random().push(drawFor(k, 18));
-        backgrounds << RandomBackColour();
-    }
+    const QList<QColor> backgrounds = everyBackground(env);
     QVERIFY(backgrounds.contains(QColor(0xFF00FF)));
     QStringList faint;
     for (const char16_t* name : {u"CambioUp", u"CambioUa"}) {
