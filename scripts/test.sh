@@ -7,6 +7,8 @@ jobs="$(nproc)"
 "$root/scripts/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen
+# The set-up has installed Xvfb and the window managers: the real-display test may not skip.
+export QUORBELLA_REAL_DISPLAY_REQUIRED=1
 
 echo "== build and test"
 "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo

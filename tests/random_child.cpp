@@ -3,6 +3,8 @@
 // from draggable labels, typed keys and Enter, menu entries, the language menu, the exit
 // questions answered either way, closing from outside — and answers every box that appears.
 // It also acts in the pauses of the exchange animations, as a child who does not wait for them.
+// So that every exercise screen gets its turn, a child long on one leaves it while others are
+// still to visit, and half of its steps through the menus go towards one of those.
 // The seed drives the child and the questions the screens draw, so a run replays exactly.
 //
 //   random_child [--seed N] [--actions N] [--family NAME] [--damaged-files DIR] [--report]
@@ -14,8 +16,9 @@
 // are overwritten by the entries of DIR, pipes and links included; tests/damaged_files_round.sh
 // makes such a folder. A run that stops answering then fails too.
 // It fails (exit status 1, with the seed, so the run can be replayed) when an action takes
-// more than 5 s, when no screen is left or a screen offers no way back to the menus, or when a
-// counter disagrees with the icons it shows. A crash or a sanitizer report fails it as well.
+// more than 5 s, when no screen is left or a screen offers no way back to the menus, when a
+// counter disagrees with the icons it shows, or when a run of 20 actions a screen or more
+// never visited an exercise screen of its family. A crash or a sanitizer report fails it too.
 // --report prints actions per second and resident memory at the start, middle and end.
 
 #include "DamagedFiles.h"
@@ -38,6 +41,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,10 +50,13 @@
 #include <QWindow>
 #include <cstdio>
 #include <random>
+#include <utility>
 
 namespace {
 
 constexpr qint64 kLongestActionMs = 5000;
+// With this many actions per screen or more, a run visits every exercise screen it may.
+constexpr long kActionsPerScreen = 20;
 
 // The exercise screens of each family, by the folder of src/screens/ that holds them.
 const QMap<QString, QStringList> kFamilies = {
@@ -98,7 +105,12 @@ class ChildDialogs final : public Dialogs {
 public:
     explicit ChildDialogs(std::mt19937& random) : random_(random) {}
     void message(Icon, const QString&, const QString&) override {}
-    bool askYesNo(const QString&, const QString&) override { return random_() % 3 == 0; }
+    bool askYesNo(const QString&, const QString&) override
+    {
+        return std::exchange(yesMeant, false) || random_() % 3 == 0;
+    }
+    // The next question is answered Yes: the child means to leave.
+    bool yesMeant = false;
     std::optional<QString> input(const QString&, const QString&, const QString&) override
     {
         static const QStringList typed = {"50", "19", "100", "abc", "", "20", "99", "45,7", "-3"};
@@ -130,29 +142,57 @@ long residentKilobytes()
 
 class Child {
 public:
-    Child(std::uint32_t seed, QStringList family, QString& failure)
-        : random_(seed), family_(std::move(family)), failure_(failure)
+    Child(std::uint32_t seed, QStringList family, long actions, QString& failure)
+        : random_(seed), family_(std::move(family)), actionsLeft_(actions), failure_(failure)
     {
+        if (family_.isEmpty()) {
+            for (const QStringList& screens : kFamilies)
+                toVisit_ += screens;
+        } else {
+            toVisit_ = family_;
+        }
     }
 
-    ChildDialogs* makeDialogs() { return new ChildDialogs(random_); }
+    ChildDialogs* makeDialogs()
+    {
+        dialogs_ = new ChildDialogs(random_);
+        return dialogs_;
+    }
+
+    // The exercise screens the child was meant to visit and has not.
+    QStringList unvisited() const
+    {
+        QStringList left;
+        for (const QString& name : toVisit_) {
+            if (isScreenAvailable(name) && !visits.contains(name))
+                left << name;
+        }
+        return left;
+    }
 
     // One random action on the screen shown; false when a check failed.
     bool act()
     {
         // Only this action's closing of the title screen may pass for the end of the program.
         titleClosed = false;
+        --actionsLeft_;
         Screen* screen = shownScreen();
         if (!screen)
             return fail(QStringLiteral("no screen is shown"));
+        if (screen->objectName() != here_) {
+            here_ = screen->objectName();
+            actionsHere_ = 0;
+        }
+        ++actionsHere_;
         if (!family_.isEmpty() && !family_.contains(screen->objectName())) {
-            goToFamily(screen);
+            goTowards(screen, unvisited().isEmpty() ? family_ : unvisited());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return checkScreen();
         }
         ++visits[screen->objectName()];
         const Counts before = counts();
-        doSomething(screen);
+        if (!moveOn(screen))
+            doSomething(screen);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return checkScreen() && checkCounters(before);
     }
@@ -212,24 +252,59 @@ private:
         }
     }
 
-    // Off the family (the title screen, the menus, a screen left for its menu): one step back
-    // to it the way a child goes, into the menu that lists it, then a click on one of its
-    // entries there.
-    void goToFamily(Screen* screen)
+    // So that every screen gets its turn within the actions: a child long enough on an
+    // exercise leaves it while some are still to visit, and on the way back half of its steps
+    // go towards one of them. False when the child does what it likes instead.
+    bool moveOn(Screen* screen)
     {
+        const QStringList left = unvisited();
+        if (left.isEmpty())
+            return false;
+        if (qobject_cast<ExerciseFrame*>(screen)) {
+            // Half the actions each screen still to visit has are for the exercise itself.
+            const long share = std::max<long>(8, actionsLeft_ / (2 * (left.size() + 1)));
+            if (actionsHere_ <= share)
+                return false;
+            dialogs_->yesMeant = true;
+            triggerMenu(screen, u"mnuEsci");
+            dialogs_->yesMeant = false;
+            return true;
+        }
+        if (random_() % 2 != 0)
+            return false;
+        goTowards(screen, left);
+        return true;
+    }
+
+    // One step towards one of the screens, the way a child goes: the title screen's button, on
+    // the main menu the button of the menu that lists it, there a click on its entry, and back
+    // from a menu that lists none.
+    void goTowards(Screen* screen, const QStringList& targets)
+    {
+        static const QHash<QString, QString> mainMenuButtons = {
+            {QStringLiteral("FormMenuGrafici"), QStringLiteral("Command2")},
+            {QStringLiteral("FormMenuNumeri"), QStringLiteral("Command3")}};
+        const QString name = screen->objectName();
         for (const SubMenuDesign* menu : {&graphicMenuDesign(), &numbersMenuDesign()}) {
             QList<const SubMenuEntry*> entries;
             for (const SubMenuEntry& entry : menu->entries) {
-                if (family_.contains(QString::fromLatin1(entry.target)) &&
+                if (targets.contains(QString::fromLatin1(entry.target)) &&
                     isScreenAvailable(QString::fromLatin1(entry.target)))
                     entries << &entry;
             }
             if (entries.isEmpty())
                 continue;
-            if (screen->objectName() == QLatin1String(menu->name))
+            const QString menuName = QString::fromLatin1(menu->name);
+            if (name == menuName)
                 clickButton(screen, QString::fromLatin1(anyOf(entries)->name));
+            else if (name == QLatin1String("FormMenu"))
+                clickButton(screen, mainMenuButtons.value(menuName));
+            else if (name == QLatin1String("FormAvvio"))
+                clickButton(screen, u"BottoneAvvio");
+            else if (qobject_cast<SubMenu*>(screen))
+                clickButton(screen, u"Command1");
             else
-                replaceScreen(screen, QString::fromLatin1(menu->name));
+                replaceScreen(screen, menuName);
             return;
         }
     }
@@ -403,6 +478,11 @@ private:
 
     std::mt19937 random_;
     const QStringList family_; // empty: every screen
+    QStringList toVisit_;
+    long actionsLeft_;
+    QString here_; // the screen of the last action, and the actions made there since it came
+    long actionsHere_ = 0;
+    ChildDialogs* dialogs_ = nullptr;
     bool inPause_ = false;
     QString& failure_;
 };
@@ -444,7 +524,7 @@ int main(int argc, char* argv[])
     for (const QString& name : shippedLanguageNames())
         env.copyShipped(name + QStringLiteral(".lng"));
     QString failure;
-    Child child(seed, kFamilies.value(family), failure);
+    Child child(seed, kFamilies.value(family), actions, failure);
     setDialogs(std::unique_ptr<Dialogs>(child.makeDialogs()));
     setSoundPlayer(std::make_unique<SilentSound>());
     std::unique_ptr<Deadline> answers;
@@ -506,6 +586,14 @@ int main(int argc, char* argv[])
             memoryWarm = residentKilobytes();
         if (n == actions / 2)
             memoryInMiddle = residentKilobytes();
+    }
+    // Enough actions for every screen: each of them was visited.
+    const QStringList missed = child.unvisited();
+    if (actions >= kActionsPerScreen * static_cast<long>(everyScreenName().size()) &&
+        !missed.isEmpty()) {
+        std::printf("FAIL after %ld actions (seed %u): never visited %s\n", actions, seed,
+                    qPrintable(missed.join(QStringLiteral(", "))));
+        return 1;
     }
     const double seconds = clock.elapsed() / 1000.0;
     std::printf("passed: %ld actions in %.1f s (%ld in the pauses of exchanges), %d quits\n",

@@ -634,6 +634,14 @@ void TestAbacus::exchange_data()
     const QString added = marks(3, 6) + ' ' + marks(5, 14);
     QTest::newRow("Form99c: 2 tens and 15 units") << "Form99c" << 2 << 15 << adding << added;
     QTest::newRow("Form99c2: 2 tens and 15 units") << "Form99c2" << 2 << 15 << adding << added;
+    // Exactly ten: all of them go, and it is no wrong answer.
+    QStringList addingTen;
+    for (int p = 1; p <= 9; ++p)
+        addingTen << marks(2, 7) + ' ' + QString(10, p % 2 ? '0' : '1') + marks(0, 9);
+    for (int p = 1; p <= 4; ++p)
+        addingTen << marks(2, 0) + (p % 2 ? "1" : "0") + marks(0, 6) + ' ' + marks(0, 19);
+    QTest::newRow("Form99c: 2 tens and 10 units")
+        << "Form99c" << 2 << 10 << addingTen << marks(3, 6) + ' ' + marks(0, 19);
 
     // The top tens bead blinks out, then ten unit beads blink in above the two.
     QStringList breaking;

@@ -656,18 +656,30 @@ void TestColumns::carry_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("key");
-    QTest::newRow("FormCol2") << "FormCol2"
-                              << "0013";
-    QTest::newRow("FormCol3") << "FormCol3"
-                              << "0063";
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("FormCol2 38 + 45") << "FormCol2"
+                                      << "0013" << 38 << 45;
+    QTest::newRow("FormCol3 38 + 45") << "FormCol3"
+                                      << "0063" << 38 << 45;
+    // The units make exactly ten: a 0 stays in the box and the ten is carried all the same.
+    QTest::newRow("FormCol2 37 + 23") << "FormCol2"
+                                      << "0013" << 37 << 23;
+    QTest::newRow("FormCol3 37 + 23") << "FormCol3"
+                                      << "0063" << 37 << 23;
 }
 
 void TestColumns::carry()
 {
     QFETCH(QString, screen);
     QFETCH(QString, key);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    const int sum = first + second;
+    const int unitsSum = first % 10 + second % 10;
+    const int tensSum = first / 10 + second / 10 + 1;
     TestEnvironment env;
-    Screen* s = openColumns(env, screen, wholeAndPart(83, 38));
+    Screen* s = openColumns(env, screen, wholeAndPart(sum, first));
     fillRows(s);
     TextBoxControl* units = box(s, "Eur");
     TextBoxControl* tens = box(s, "Edar");
@@ -675,18 +687,19 @@ void TestColumns::carry()
     LabelControl* at = label(s, "CambioUa");
 
     // The units digit alone is not the sum of the units.
-    typeAnswer(units, QStringLiteral("3"));
+    const QString unitsDigit = QString::number(unitsSum % 10);
+    typeAnswer(units, unitsDigit);
     QCOMPARE(wrongCount(), 1);
     QVERIFY(units->isEnabled());
     QVERIFY(units->hasFocus());
-    QCOMPARE(units->text(), QStringLiteral("3"));
+    QCOMPARE(units->text(), unitsDigit);
     QVERIFY(!up->isVisible());
 
     units->clear();
-    typeAnswer(units, QStringLiteral("13"));
+    typeAnswer(units, QString::number(unitsSum));
     QCOMPARE(wrongCount(), 1);
     QVERIFY(!units->isEnabled());
-    QCOMPARE(units->text(), QStringLiteral(" 3"));
+    QCOMPARE(units->text(), ' ' + unitsDigit);
     QVERIFY(up->isVisible());
     QVERIFY(at->isVisible());
     QCOMPARE(caption(s, "CambioUp"), QStringLiteral("1"));
@@ -694,10 +707,12 @@ void TestColumns::carry()
     QCOMPARE(step(s), GetText(key));
     QVERIFY(!tens->isEnabled());
     QCOMPARE(up->cursor().shape(), Qt::PointingHandCursor);
+    // The tile is what the keyboard moves next.
+    QVERIFY(up->hasFocus());
 
     // The carry onto a digit box is refused; onto the top of the tens column it moves.
     dragWithMouse(up, label(s, "Eda1"));
-    QCOMPARE(caption(s, "Eda1"), QStringLiteral(" 3"));
+    QCOMPARE(caption(s, "Eda1"), ' ' + QString::number(first / 10));
     QVERIFY(!tens->isEnabled());
     moveTile(s);
     QCOMPARE(caption(s, "CambioUa"), QStringLiteral("1"));
@@ -708,21 +723,25 @@ void TestColumns::carry()
     QVERIFY(up->isVisible());
     QVERIFY(at->isVisible());
 
-    // The empty tile dropped again changes nothing: the tens expected are still 8.
+    // The empty tile dropped again changes nothing: the tens expected are still the same.
     moveTile(s);
     QCOMPARE(caption(s, "CambioUa"), QStringLiteral("1"));
     QCOMPARE(caption(s, "CambioUp"), QString());
-    typeAnswer(tens, QStringLiteral("9"));
+    typeAnswer(tens, QString::number(tensSum + 1));
     QCOMPARE(wrongCount(), 2);
     QVERIFY(tens->hasFocus());
     tens->clear();
-    typeAnswer(tens, QStringLiteral("8"));
+    typeAnswer(tens, QString::number(tensSum - 1));
+    QCOMPARE(wrongCount(), 3);
+    tens->clear();
+    typeAnswer(tens, QString::number(tensSum));
     QCOMPARE(rightCount(), 1);
-    QCOMPARE(caption(s, "Lris"), QStringLiteral(" 83"));
+    QCOMPARE(caption(s, "Lris"), ' ' + QString::number(sum));
     QVERIFY(!tens->isEnabled());
     auto* frame = qobject_cast<ExerciseFrame*>(s);
     QVERIFY(frame->nextButton()->isEnabled());
-    QVERIFY(!frame->nextButton()->hasFocus());
+    // Enter goes on from here.
+    QVERIFY(frame->nextButton()->hasFocus());
     QVERIFY(s->get<QWidget>(u"ComandoIconaSi")->isVisible());
 }
 

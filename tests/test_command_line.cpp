@@ -119,6 +119,17 @@ void TestCommandLine::parse_data()
         << QStringList{"--language", "ITALIAN"} << QStringList{"Italian.LNG"} << -1 << ""
         << "" << false << "Italian";
 
+    // The toolkit's own options are its own, with one dash or two, their value apart or joined.
+    QTest::newRow("the toolkit's options, two dashes")
+        << QStringList{"--platform", "offscreen", "--windowed"} << both << -1 << ""
+        << "" << true << "";
+    QTest::newRow("the toolkit's option, its value joined")
+        << QStringList{"--platform=offscreen", "--language", "English"} << both << -1 << ""
+        << "" << false << "English";
+    QTest::newRow("the toolkit's options, one dash")
+        << QStringList{"-style", "fusion", "-reverse", "--windowed"} << both << -1 << ""
+        << "" << true << "";
+
     QTest::newRow("help") << QStringList{"--help"} << both << 0 << "--language <name>"
                           << "" << false << "";
     QTest::newRow("short help, before other options")

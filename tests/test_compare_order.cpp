@@ -117,7 +117,8 @@ private Q_SLOTS:
     void chooser_data();
     void chooser();
     void startAgain();
-    void enterAfterAnAnswerPressesNothing();
+    void enterAfterAnAnswerGoesOn();
+    void pickPassesTheKeyboardOn();
     void questionOpensWithoutAFocusedAnswer_data();
     void questionOpensWithoutAFocusedAnswer();
     void newCountAfterARightAnswerAsksFirst();
@@ -444,13 +445,18 @@ void TestCompareOrder::startAgain()
     QCOMPARE(buttonCaptions(screen, 3), numerals({3, 2, 1}));
 }
 
-void TestCompareOrder::enterAfterAnAnswerPressesNothing()
+// After a right answer by a click the keyboard is on "avanti": Enter goes on to the next
+// question and presses no sign or number for the child; after "avanti" it presses nothing.
+void TestCompareOrder::enterAfterAnAnswerGoesOn()
 {
     TestEnvironment env;
     Screen* comparison = openComparison(env, 30, 12);
     click(comparison, u"Comando", 0);
+    QCOMPARE(QApplication::focusWidget(), widget(comparison, u"BottoneAvanti"));
     env.random().push({drawFor(4, 99), drawFor(50, 99), 0.0});
-    click(comparison, u"BottoneAvanti");
+    pressEnterOnFocus();
+    QCOMPARE(captionOf(comparison, u"EtNumero", 1), QStringLiteral("51"));
+    QVERIFY(!widget(comparison, u"BottoneAvanti")->isEnabled());
     pressEnterOnFocus();
     QCOMPARE(appState().CorrectCount, std::int16_t(1));
     QCOMPARE(appState().WrongCount, std::int16_t(0));
@@ -460,8 +466,39 @@ void TestCompareOrder::enterAfterAnAnswerPressesNothing()
     for (int i : {1, 2, 0})
         click(ordering, u"ComandoNumero", i);
     QCOMPARE(appState().CorrectCount, std::int16_t(1));
+    QCOMPARE(QApplication::focusWidget(), widget(ordering, u"BottoneAvanti"));
+    pushOrdering(env, {9, 8, 7});
     pressEnterOnFocus();
+    QCOMPARE(buttonCaptions(ordering, 3), numerals({9, 8, 7}));
+    QVERIFY(shownList(ordering).isEmpty());
+    QCOMPARE(appState().CorrectCount, std::int16_t(1));
+    QCOMPARE(appState().WrongCount, std::int16_t(0));
+}
+
+// Each number picked by the keyboard passes it on to the next number still to pick, round to
+// the first; after a wrong order it starts again at the first.
+void TestCompareOrder::pickPassesTheKeyboardOn()
+{
+    TestEnvironment env;
+    Screen* ordering = openOrdering(env, {3, 1, 2});
+    widget(ordering, u"ComandoNumero", 1)->setFocus();
+    for (const int next : {2, 0}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), widget(ordering, u"ComandoNumero", next));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(shownList(ordering), (QStringList{"1", "2", "3"}));
+    QCOMPARE(appState().CorrectCount, std::int16_t(1));
+
+    pushOrdering(env, {3, 1, 2});
+    pressEnterOnFocus();
+    for (const int picked : {0, 1}) {
+        click(ordering, u"ComandoNumero", picked);
+        QCOMPARE(QApplication::focusWidget(), widget(ordering, u"ComandoNumero", picked + 1));
+    }
+    click(ordering, u"ComandoNumero", 2);
+    QCOMPARE(appState().WrongCount, std::int16_t(1));
+    QCOMPARE(QApplication::focusWidget(), widget(ordering, u"ComandoNumero", 0));
 }
 
 void TestCompareOrder::questionOpensWithoutAFocusedAnswer_data()

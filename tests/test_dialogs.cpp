@@ -8,11 +8,17 @@
 #include "frame/Feedback.h"
 #include "lang/Catalogue.h"
 #include "ui/Dialogs.h"
+#include "ui/FocusMark.h"
 #include "ui/Screen.h"
+#include "ui/TextSize.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -94,6 +100,9 @@ private Q_SLOTS:
     void boxesOfTheMainMenu();
     void realBoxesCarryTheTexts_data();
     void realBoxesCarryTheTexts();
+    void boxButtonsAreRinged();
+    void boxesGrowWithLargeText_data();
+    void boxesGrowWithLargeText();
 };
 
 void TestDialogs::boxesOfTheMainMenu_data()
@@ -173,6 +182,110 @@ void TestDialogs::realBoxesCarryTheTexts()
     QCOMPARE(closer.shown[2].buttons, expected.okCancel);
     for (const ShownBox& box : closer.shown)
         QCOMPARE(box.title, expected.title);
+}
+
+// The button of a box that has the keyboard is ringed as every control of the screens is: a
+// white ring inside a black one, beside it.
+void TestDialogs::boxButtonsAreRinged()
+{
+    TestEnvironment env;
+    env.useShippedLanguages();
+    WidgetDialogs real;
+    QStringList seen;
+    QTimer watch;
+    int ticks = 0;
+    connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        auto* button = qobject_cast<QPushButton*>(box->focusWidget());
+        const auto* mark = box->findChild<FocusMark*>();
+        const bool ringed = button && mark && mark->marked() == button;
+        // The box takes the keyboard a moment after it shows.
+        if (!ringed && ++ticks < 100)
+            return;
+        ticks = 0;
+        if (ringed) {
+            const QImage picture = box->grab().toImage();
+            const QPoint left = button->mapTo(box, QPoint(0, button->height() / 2));
+            QString colours;
+            for (int x = left.x() - 1; x >= std::max(0, left.x() - 12); --x) {
+                const QColor colour = picture.pixelColor(x, left.y());
+                const QChar name = colour == Qt::white ? 'w' : colour == Qt::black ? 'b' : ' ';
+                if (name != ' ' && !colours.endsWith(name))
+                    colours += name;
+            }
+            const auto* message = qobject_cast<QMessageBox*>(box);
+            const bool no = message && message->standardButton(button) == QMessageBox::No;
+            const bool ok = message && message->standardButton(button) == QMessageBox::Ok;
+            seen << QStringLiteral("%1: %2").arg(no ? "No" : ok ? "OK" : "?", colours);
+        } else {
+            seen << QStringLiteral("no ring");
+        }
+        box->reject();
+    });
+    watch.start(10);
+    QVERIFY(!real.askYesNo(BoxTitle(), QStringLiteral("?")));
+    real.message(Dialogs::Icon::Information, BoxTitle(), QStringLiteral("!"));
+    QCOMPARE(seen, (QStringList{"No: wb", "OK: wb"}));
+}
+
+void TestDialogs::boxesGrowWithLargeText_data()
+{
+    QTest::addColumn<QSize>("display");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<double>("points"); // of the box's text
+    QTest::addColumn<int>("icon");      // the least side of its icon
+    QTest::newRow("off") << QSize(1920, 1080) << false << 12.0 << 32;
+    QTest::newRow("on at 800 x 600") << QSize(800, 600) << true << 12.0 << 32;
+    QTest::newRow("on at 1920 x 1080") << QSize(1920, 1080) << true << 21.6 << 57;
+    QTest::newRow("on at 2560 x 1440") << QSize(2560, 1440) << true << 28.8 << 76;
+}
+
+// A box is in the screens' type; with large text on, its type, its icon and the width of its
+// text grow as the screens' type does, so a long hint does not wrap into many short lines
+// beside a small icon.
+void TestDialogs::boxesGrowWithLargeText()
+{
+    QFETCH(QSize, display);
+    QFETCH(bool, large);
+    QFETCH(double, points);
+    QFETCH(int, icon);
+    TestEnvironment env;
+    env.useShippedLanguages(QStringLiteral("Albanian"));
+    setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
+    setLargeText(large);
+    WidgetDialogs real;
+    QFont shownFont;
+    int iconSide = 0;
+    int textWidth = 0;
+    int lines = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        shownFont = text->font();
+        iconSide = box->iconPixmap().deviceIndependentSize().toSize().width();
+        textWidth = text->width();
+        lines = text->height() / text->fontMetrics().lineSpacing();
+        box->reject();
+    });
+    watch.start(10);
+    const QString hint = GetText(QStringLiteral("0018"));
+    QVERIFY(hint.size() > 100);
+    real.message(Dialogs::Icon::Information, BoxTitle(), hint);
+
+    QCOMPARE(QFontInfo(shownFont).family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
+    QVERIFY(shownFont.bold());
+    QCOMPARE(shownFont.pointSizeF(), points);
+    QVERIFY2(iconSide >= icon, qPrintable(QString::number(iconSide)));
+    if (points > 12) {
+        // Wider than the toolkit's 500 px, as far as the display (800 px offscreen) lets it.
+        QVERIFY2(textWidth > 500, qPrintable(QString::number(textWidth)));
+        QVERIFY2(lines <= 6, qPrintable(QString::number(lines)));
+    }
 }
 
 QTEST_MAIN(TestDialogs)

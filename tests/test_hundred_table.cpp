@@ -341,8 +341,8 @@ void TestHundredTable::typedAnswer()
     QCOMPARE(colourOf(s, 7), cellColour(CellColour::Red));
     QCOMPARE(box->isEnabled(), !right);
     QCOMPARE(next(s)->isEnabled(), right);
-    // The child looks at the revealed number: Enter does not already lead on.
-    QVERIFY(!next(s)->hasFocus());
+    // A right answer passes the keyboard to "avanti", so the next Enter goes on.
+    QCOMPARE(next(s)->hasFocus(), right);
 }
 
 void TestHundredTable::tenthRightAnswerResets_data()

@@ -12,6 +12,7 @@
 #include "app/Startup.h"
 #include "frame/AppState.h"
 #include "frame/ExerciseFrame.h"
+#include "frame/Feedback.h"
 #include "lang/Catalogue.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
@@ -44,6 +45,8 @@ const Question kRodsSubtraction = {"FormGrafMeno", Draws{0.0} + fromTwenty(42, 1
                                    " 42 -  17 = ", "25"};
 const Question kRodsPlainSubtraction = {"FormGrafMeno1", Draws{0.0} + withoutExchange(93, 42),
                                         " 93 -  42 = ", "51"};
+const Question kRodsMixedAddition = {"FormGraf2", Draws{0.0} + fromTwenty(42, 17),
+                                     " 17 +  25 = ", "42"};
 const Question kAbacusAddition = {
     "Form99c", {0.0, drawFor(37, 89), drawFor(14, 37)}, " 19 +  28 = ", "47"};
 const Question kAbacusSubtraction = {
@@ -136,6 +139,23 @@ void clickBackground(Screen* s)
                       window->mapFromGlobal(backgroundPoint(s)));
 }
 
+// Just left of a control, at its middle, as far as the focus mark reaches: the colours of a
+// ring round it, from the inside out.
+QStringList ringBeside(Screen* s, QWidget* control)
+{
+    const QImage picture = s->canvas()->grab().toImage();
+    const QPoint left = control->mapTo(s->canvas(), QPoint(0, control->height() / 2));
+    const int reach = s->canvas()->findChild<FocusMark*>()->geometry().left();
+    QStringList seen;
+    for (int x = left.x() - 1; x >= std::max(0, reach); --x) {
+        const QColor colour = picture.pixelColor(x, left.y());
+        const QString name = colour == Qt::white ? "white" : colour == Qt::black ? "black" : "";
+        if (!name.isEmpty() && (seen.isEmpty() || seen.back() != name))
+            seen << name;
+    }
+    return seen;
+}
+
 TextBoxControl* answerBoxOf(Screen* s)
 {
     return qobject_cast<ExerciseFrame*>(s)->answerBox();
@@ -195,9 +215,17 @@ private Q_SLOTS:
     void typingFindsTheAnswerBox();
     void wrongAnswerIsReplaced_data();
     void wrongAnswerIsReplaced();
+    void enterActsWhereItWasPressed_data();
+    void enterActsWhereItWasPressed();
     void ampersandShowsAsWritten();
     void focusIsMarked_data();
     void focusIsMarked();
+    void escapeAsksTheWayOut_data();
+    void escapeAsksTheWayOut();
+    void f10OpensTheMenuBar();
+    void columnsByKeys();
+    void tableByArrows_data();
+    void tableByArrows();
     void chooserByKeys();
     void checkBoxByKeys();
     void takingAwayByKeys();
@@ -501,6 +529,55 @@ void TestKeyboard::wrongAnswerIsReplaced()
     QCOMPARE(int(appState().WrongCount), 1);
 }
 
+void TestKeyboard::enterActsWhereItWasPressed_data()
+{
+    QTest::addColumn<const Question*>("question");
+    QTest::addColumn<QString>("menuButton"); // on the graphic menu
+    // These screens judge an empty box (it reads 0): a stray release would count wrong.
+    QTest::newRow("rods addition") << &kRodsAddition << "Command23";
+    QTest::newRow("rods addition with and without exchange") << &kRodsMixedAddition << "Command14";
+    QTest::newRow("rods subtraction") << &kRodsPlainSubtraction << "Command11";
+}
+
+// An Enter is an answer only where it was pressed: the Enter that goes on from "avanti", or
+// that opens the screen from its menu, ends in the empty answer box of the new question, and
+// that release judges nothing.
+void TestKeyboard::enterActsWhereItWasPressed()
+{
+    QFETCH(const Question*, question);
+    QFETCH(QString, menuButton);
+    TestEnvironment env;
+    Screen* s = openOn(env, *question);
+    QVERIFY(s);
+    TextBoxControl* box = answerBoxOf(s);
+    typeOnKeyboard(s, QString::fromLatin1(question->answer));
+    pressEnter(s);
+    QCOMPARE(int(appState().CorrectCount), 1);
+    QCOMPARE(focused(), qobject_cast<ExerciseFrame*>(s)->nextButton());
+    pressEnter(s); // pressed on "avanti", released in the box of the next question
+    QVERIFY(box->isEnabled());
+    QVERIFY(box->text().isEmpty());
+    QCOMPARE(focused(), box);
+    QCOMPARE(int(appState().CorrectCount), 1);
+    QCOMPARE(int(appState().WrongCount), 0);
+    QCOMPARE(captionOf(s, u"EtichettaErrati"), QStringLiteral("0"));
+    // In the box itself an Enter judges the empty box, as these screens do.
+    pressEnter(s);
+    QCOMPARE(int(appState().WrongCount), 1);
+    closeAllScreens();
+
+    Screen* menu = openTestScreen(QStringLiteral("FormMenuGrafici"));
+    QVERIFY(tabTo(menu, menu->get<QWidget>(menuButton)));
+    QTest::keyPress(menu->windowHandle(), Qt::Key_Return);
+    Screen* opened = shownScreen();
+    QVERIFY(opened && opened != menu);
+    QCOMPARE(opened->objectName(), QString::fromLatin1(question->screen));
+    QCOMPARE(focused(), answerBoxOf(opened));
+    QTest::keyRelease(opened->windowHandle(), Qt::Key_Return);
+    QCOMPARE(int(appState().WrongCount), 0);
+    QCOMPARE(captionOf(opened, u"EtichettaErrati"), QStringLiteral("0"));
+}
+
 // An "&" of a language file is shown as it stands and makes no Alt shortcut, whatever the kind
 // of control or menu entry.
 void TestKeyboard::ampersandShowsAsWritten()
@@ -588,7 +665,8 @@ void TestKeyboard::focusIsMarked_data()
                                  << "Check1" << QSize(800, 600);
 }
 
-// Whatever control Tab reaches, a black and white ring round it shows where the focus is.
+// Whatever control Tab reaches, answer boxes too, a black and white ring round it shows where
+// the focus is.
 void TestKeyboard::focusIsMarked()
 {
     QFETCH(QString, screen);
@@ -607,23 +685,191 @@ void TestKeyboard::focusIsMarked()
     QWidget* target = ::control(s, control);
     QVERIFY(tabTo(s, target));
     QCOMPARE(mark->marked(), target);
-    // Just left of the control, at its middle: the ring's white inside, then its black outside.
-    const QImage picture = s->canvas()->grab().toImage();
-    const QPoint left = target->mapTo(s->canvas(), QPoint(0, target->height() / 2));
-    QStringList seen;
-    for (int x = left.x() - 1; x >= std::max(0, left.x() - 12); --x) {
-        const QColor colour = picture.pixelColor(x, left.y());
-        const QString name = colour == Qt::white ? "white" : colour == Qt::black ? "black" : "";
-        if (!name.isEmpty() && (seen.isEmpty() || seen.back() != name))
-            seen << name;
-    }
-    QCOMPARE(seen, (QStringList{"white", "black"}));
-    // A text box has its cursor: no ring.
+    QCOMPARE(ringBeside(s, target), (QStringList{"white", "black"}));
+    // An answer box is ringed too, round it: the digits in it stay in view.
     if (auto* box = qobject_cast<ExerciseFrame*>(s) ? answerBoxOf(s) : nullptr;
         box && box->isEnabled()) {
         QVERIFY(tabTo(s, box));
-        QCOMPARE(mark->marked(), nullptr);
+        QCOMPARE(mark->marked(), box);
+        QCOMPARE(ringBeside(s, box), (QStringList{"white", "black"}));
+        typeOnKeyboard(s, QStringLiteral("47"));
+        QCOMPARE(s->canvas()->grab(box->geometry()).toImage().convertToFormat(QImage::Format_RGB32),
+                 box->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
+}
+
+void TestKeyboard::escapeAsksTheWayOut_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("question"); // the key of the question's text; "" for no box
+    QTest::addColumn<QString>("then");     // the screen shown after a No
+
+    QTest::newRow("an exercise: its exit question") << "FormGraf"
+                                                    << "exit"
+                                                    << "FormGraf";
+    QTest::newRow("the table: its exit question") << "Form100Trova"
+                                                  << "exit"
+                                                  << "Form100Trova";
+    QTest::newRow("the main menu: the quit question") << "FormMenu"
+                                                      << "0007"
+                                                      << "FormMenu";
+    QTest::newRow("a submenu goes back") << "FormMenuNumeri"
+                                         << ""
+                                         << "FormMenu";
+    QTest::newRow("the title screen stays") << "FormAvvio"
+                                            << ""
+                                            << "FormAvvio";
+}
+
+// Escape asks for the way out as the window's close would: the exit question of an exercise,
+// the quit question of the main menu; No leaves everything as it was.
+void TestKeyboard::escapeAsksTheWayOut()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, question);
+    QFETCH(QString, then);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    Screen* s = openWithDraws(env, screen, kRodsAddition.draws);
+    QVERIFY(s);
+    QWidget* before = focused();
+    env.dialogs().answers.push_back(false);
+    pressKey(s, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto& boxes = env.dialogs().boxes;
+    if (question.isEmpty()) {
+        QCOMPARE(boxes.size(), std::size_t(0));
+    } else {
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes.front().kind, QStringLiteral("question"));
+        QCOMPARE(boxes.front().text, question == "exit"
+                                         ? appState().commonText(CommonText::ExitQuestion)
+                                         : GetText(question));
+    }
+    QCOMPARE(shownScreenName(), then);
+    QCOMPARE(env.quits(), 0);
+    if (then == screen)
+        QCOMPARE(focused(), before);
+}
+
+// F10 opens the menu bar for the keys as a lone Alt does, with its first entry highlighted; the
+// arrows move the highlight, Enter chooses, F10 again closes it and gives the keys back.
+void TestKeyboard::f10OpensTheMenuBar()
+{
+    TestEnvironment env;
+    Screen* s = openOn(env, kRodsAddition);
+    QVERIFY(s);
+    auto* bar = qobject_cast<QMenuBar*>(s->menuWidget());
+    QVERIFY(bar);
+    const QList<QAction*> entries = bar->actions();
+    QVERIFY(entries.size() >= 3);
+    const QColor highlight = bar->palette().color(QPalette::Highlight);
+    // How much of an entry's place shows the highlight colour.
+    auto highlighted = [&](QAction* entry) {
+        const QImage shown = bar->grab().toImage();
+        const QRect place = bar->actionGeometry(entry) & shown.rect();
+        int count = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x)
+                count += QColor(shown.pixel(x, y)) == highlight;
+        }
+        return count * 3 > place.width() * place.height();
+    };
+    TextBoxControl* box = answerBoxOf(s);
+    QCOMPARE(focused(), box);
+    QVERIFY(!highlighted(entries[0]));
+
+    pressKey(s, Qt::Key_F10);
+    QCOMPARE(bar->activeAction(), entries[0]);
+    QVERIFY(highlighted(entries[0]));
+    QVERIFY(!highlighted(entries[1]));
+    pressKey(s, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), entries[1]);
+    QVERIFY(highlighted(entries[1]));
+    QVERIFY(!highlighted(entries[0]));
+    pressKey(s, Qt::Key_F10);
+    QCOMPARE(bar->activeAction(), nullptr);
+    QVERIFY(!highlighted(entries[1]));
+    QCOMPARE(focused(), box);
+    // Escape leaves the bar too, and asks nothing.
+    pressKey(s, Qt::Key_F10);
+    pressKey(s, Qt::Key_Escape);
+    QCOMPARE(bar->activeAction(), nullptr);
+    QCOMPARE(env.dialogs().boxes.size(), std::size_t(0));
+    QCOMPARE(focused(), box);
+
+    // Through the bar to "Informazioni": its box, and the keys back in the answer box.
+    pressKey(s, Qt::Key_F10);
+    for (int presses = 0; presses < entries.size() && bar->activeAction() &&
+                          bar->activeAction()->objectName() != "MenuInformazioni";
+         ++presses)
+        pressKey(s, Qt::Key_Right);
+    pressEnter(s);
+    QCOMPARE(env.dialogs().boxes.size(), std::size_t(1));
+    QCOMPARE(env.dialogs().boxes.front().text, infoBoxText());
+    QCOMPARE(focused(), box);
+    typeOnKeyboard(s, QStringLiteral("4"));
+    QCOMPARE(box->text(), QStringLiteral("4"));
+}
+
+// The column screen by the keys: Tab goes along a row, from each tens box to its units box;
+// Space chooses a digit, Space again puts it down, Space on its box drops it there.
+void TestKeyboard::columnsByKeys()
+{
+    TestEnvironment env;
+    env.useShippedLanguages();
+    Screen* s = openWithDraws(env, QStringLiteral("FormCol2"),
+                              {0.0, drawFor(63, 79), drawFor(37, 83)}); // 38 + 45
+    QVERIFY(s);
+    for (const auto& [tens, units] :
+         {std::pair{u"Lda1", u"Lu1"}, {u"Eda1", u"Eu1"}, {u"Eda2", u"Eu2"}}) {
+        QVERIFY(tabTo(s, s->get<QWidget>(tens)));
+        pressKey(s, Qt::Key_Tab);
+        QCOMPARE(focused(), s->get<QWidget>(units));
+    }
+    auto* digit = s->get<LabelControl>(u"Lu1");
+    QVERIFY(tabTo(s, digit));
+    pressKey(s, Qt::Key_Space);
+    QVERIFY(digit->isMarked());
+    pressKey(s, Qt::Key_Space);
+    QVERIFY(!digit->isMarked());
+    QVERIFY(tabTo(s, s->get<QWidget>(u"Eu1")));
+    pressKey(s, Qt::Key_Space); // nothing chosen: nothing dropped
+    QCOMPARE(captionOf(s, u"Eu1"), QString());
+    QVERIFY(tabTo(s, digit));
+    pressKey(s, Qt::Key_Space);
+    QVERIFY(tabTo(s, s->get<QWidget>(u"Eu1")));
+    pressKey(s, Qt::Key_Space);
+    QCOMPARE(captionOf(s, u"Eu1"), QStringLiteral(" 8"));
+    QVERIFY(!digit->isMarked());
+}
+
+void TestKeyboard::tableByArrows_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("up a row") << 47 << int(Qt::Key_Up) << 37;
+    QTest::newRow("down a row") << 47 << int(Qt::Key_Down) << 57;
+    QTest::newRow("left") << 47 << int(Qt::Key_Left) << 46;
+    QTest::newRow("right") << 47 << int(Qt::Key_Right) << 48;
+    QTest::newRow("up from the top row stays") << 7 << int(Qt::Key_Up) << 7;
+    QTest::newRow("down from the bottom row stays") << 97 << int(Qt::Key_Down) << 97;
+}
+
+// The table's cells by the arrows: one press, one cell that way, a row up or down.
+void TestKeyboard::tableByArrows()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    TestEnvironment env;
+    Screen* s = openWithDraws(env, QStringLiteral("Form100Trova"), {0.0, 0.0, 0.475});
+    QVERIFY(s);
+    QVERIFY(tabTo(s, s->get<QWidget>(u"Numero", 0)));
+    s->get<QWidget>(u"Numero", from)->setFocus(Qt::TabFocusReason);
+    pressKey(s, Qt::Key(key));
+    QCOMPARE(focused(), s->get<QWidget>(u"Numero", to));
 }
 
 // The largest-number chooser by keys: it opens with the focus on the number chosen, the

@@ -31,6 +31,9 @@ struct KeyPlay {
     Draws draws;      // from the screen's load on
     const char* wrong;
     const char* right;
+    // What has the focus after the right answer, so that Enter does what comes next: "avanti"
+    // unless named.
+    const char* next = "BottoneAvanti";
 };
 
 constexpr double kColour = 0.0;
@@ -77,9 +80,11 @@ const KeyPlay kPlays[] = {
     {"Command2", "Command15", "FormGrafMeno2", nullptr, {kColour, drawFor(22, 79), drawFor(12, 32)},
      "=26 enter", "=25 enter"},
     // Number lines: the tick asked is 11 on the line from 10, 34 on the line from 30.
-    {"Command2", "Command12", "FormGradi20", nullptr, {0.0, drawFor(1, 21)}, "=12 enter", "=11 enter"},
+    // The next tick is asked: its answer goes into the box again.
+    {"Command2", "Command12", "FormGradi20", nullptr, {0.0, drawFor(1, 21)}, "=12 enter", "=11 enter",
+     "Text1"},
     {"Command2", "Command13", "FormGradi20bis", nullptr, {drawFor(30, 79), drawFor(10, 21), drawFor(4, 21)},
-     "=35 enter", "=34 enter"},
+     "=35 enter", "=34 enter", "Text1"},
     // Abacus: 37 put on the wires; 47 and 20 read; sums and differences, one exchange each way.
     {"Command2", "Command4", "Form99a", nullptr, {kColour, drawFor(36, 99)},
      ">BottoneConferma space", ">Bot_da space*3 >Bot_u space*7 >BottoneConferma space"},
@@ -285,6 +290,14 @@ void TestKeysAlone::everyScreen()
     QCOMPARE(state.CorrectCount, std::int16_t(1));
     QCOMPARE(captionOf(exercise, u"EtichettaEsatti"), QStringLiteral(" 1"));
     QCOMPARE(state.WrongCount, std::int16_t(1));
+    // Enter goes on, and counts nothing.
+    QWidget* next = controlNamed(exercise, QString::fromLatin1(play->next));
+    QCOMPARE(focused(), next);
+    pressEnter(exercise);
+    QCOMPARE(state.CorrectCount, std::int16_t(1));
+    QCOMPARE(state.WrongCount, std::int16_t(1));
+    if (next->objectName() == QLatin1String("BottoneAvanti"))
+        QVERIFY(!next->isEnabled()); // the next question is there
 
     env.dialogs().answers.push_back(true);
     QVERIFY(chooseExitByKeys(exercise));

@@ -211,6 +211,17 @@ QRgb commonestColour(const QImage& image)
     return commonest;
 }
 
+// Each of the colours a screen's background takes, drawn as a new question draws them.
+QList<QColor> everyBackground(TestEnvironment& env)
+{
+    QList<QColor> colours;
+    for (int k = 0; k < 18; ++k) {
+        env.random().push(drawFor(k, 18));
+        colours << RandomBackColour();
+    }
+    return colours;
+}
+
 // How a flat button reads: its fill, and the strongest contrast of its caption on that fill.
 struct ButtonLook {
     QRgb fill;
@@ -253,8 +264,10 @@ private Q_SLOTS:
     void tableCellKeepsItsLookWhenDisabled();
     void rodsAndUnitsHaveAnOutline_data();
     void rodsAndUnitsHaveAnOutline();
-    void askedTickStandsOut_data();
-    void askedTickStandsOut();
+    void redTicksStandOut_data();
+    void redTicksStandOut();
+    void tilesStandOut_data();
+    void tilesStandOut();
     void windowsKeepRoomForTheirCaptions_data();
     void windowsKeepRoomForTheirCaptions();
 };
@@ -300,22 +313,21 @@ void TestLooks::captionsFitWithLargeText()
 {
     TestEnvironment env;
     setLargeText(true);
-    const QList<QSize> displays{{1024, 768}, {1366, 768}, {1920, 1080}, {2560, 1440}};
-    Screen* opened = openRowScreen(env, displays.front());
+    // The type on each display: the smaller of its shares of 800 x 600 (a screen with a title
+    // bar, the ordering screen, is a little off them, its frame left out).
+    const std::pair<QSize, double> displays[] = {
+        {{1024, 768}, 1.28}, {{1366, 768}, 1.28}, {{1920, 1080}, 1.8}, {{2560, 1440}, 2.4}};
+    Screen* opened = openRowScreen(env, displays[0].first);
     QVERIFY(opened);
     QStringList cut;
-    for (const QSize display : displays) {
+    for (const auto& [display, scale] : displays) {
         setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
         opened->fillDisplay();
         QCoreApplication::processEvents();
-        // The window's share of the one it has on 800 x 600, a frame (a title bar) left out.
-        const QSize frame = opened->frameGeometry().size() - opened->geometry().size();
-        const QSizeF window = QSizeF(display - frame);
-        const QSizeF smallest = QSizeF(QSize(800, 600) - frame);
-        const double expected =
-            std::min(window.width() / smallest.width(), window.height() / smallest.height());
-        QCOMPARE(appState().Fitter->appliedTextScale(), expected);
         const QString where = QStringLiteral("%1x%2: ").arg(display.width()).arg(display.height());
+        const double applied = appState().Fitter->appliedTextScale();
+        QVERIFY2(std::abs(applied - scale) <= scale / 100,
+                 qPrintable(where + QString::number(applied)));
         for (const QString& one : cutCaptions(opened) + hiddenMenuEntries(opened))
             cut << where + one;
     }
@@ -440,6 +452,8 @@ void TestLooks::picturesAreNeverEnlarged()
                 shown = button->pictureArea();
             else if (auto* image = qobject_cast<ImageControl*>(control))
                 shown = image->pictureArea();
+            if (shown.isEmpty())
+                continue;
             ++drawn;
             if (std::max(shown.width(), shown.height()) > smallest)
                 enlarged << QStringLiteral("%1 %2: %3 px")
@@ -448,6 +462,7 @@ void TestLooks::picturesAreNeverEnlarged()
         }
         closeAllScreens();
     }
+    // Pictures were drawn at all: every screen's icons and button pictures, over a hundred.
     QVERIFY(drawn > 100);
     QVERIFY2(enlarged.isEmpty(), qPrintable(enlarged.join(", ")));
 }
@@ -583,7 +598,7 @@ void TestLooks::rodsAndUnitsHaveAnOutline()
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(", ")));
 }
 
-void TestLooks::askedTickStandsOut_data()
+void TestLooks::redTicksStandOut_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QSize>("display");
@@ -591,9 +606,10 @@ void TestLooks::askedTickStandsOut_data()
     QTest::newRow("free start, 1920 x 1080") << "FormGradi20bis" << QSize(1920, 1080);
 }
 
-// The asked tick keeps the red of the labelled ticks, is wider than they are, and has an edge
-// that stands out at least 3 : 1 from the background, whatever colour the background takes.
-void TestLooks::askedTickStandsOut()
+// The red ticks, labelled, found and asked, have an edge that stands out at least 3 : 1 from the
+// background, whatever colour the background takes (red alone reads 1.3 : 1 on the lines'
+// magenta); the asked one is wider than the others.
+void TestLooks::redTicksStandOut()
 {
     QFETCH(QString, screen);
     QFETCH(QSize, display);
@@ -602,61 +618,115 @@ void TestLooks::askedTickStandsOut()
     appState().MaxNumber = 99;
     setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
     Screen* s = openTestScreen(screen);
-    int asked = -1;
-    int labelled = -1;
-    for (int k = 0; k < 21; ++k) {
-        auto* tick = s->get<LineControl>(u"Line2", k);
-        const bool red = tick->colour() == QColor(0xFF0000);
-        const bool hasLabel = s->get<QWidget>(u"Label3", k)->isVisible();
-        if (red && !hasLabel)
-            asked = k;
-        if (red && hasLabel)
-            labelled = k;
-    }
+    auto redAndLabelled = [s](bool labelled) {
+        for (int k = 0; k < 21; ++k) {
+            if (s->get<LineControl>(u"Line2", k)->colour() == QColor(0xFF0000) &&
+                s->get<QWidget>(u"Label3", k)->isVisible() == labelled)
+                return k;
+        }
+        return -1;
+    };
+    const int labelled = redAndLabelled(true);
+    const int asked = redAndLabelled(false);
     QVERIFY(asked >= 0 && labelled >= 0);
+    // The asked tick found: its number is counted on from a labelled one's.
+    const int start = captionOf(s, u"Label3", labelled).trimmed().toInt() - labelled;
+    typeAnswer(qobject_cast<ExerciseFrame*>(s)->answerBox(), QString::number(start + asked));
+    QCOMPARE(appState().CorrectCount, std::int16_t(1));
+    const int found = asked;
+    const int nextAsked = redAndLabelled(false);
+    QVERIFY(nextAsked >= 0);
 
-    QList<QColor> backgrounds{s->background()};
-    for (int k = 0; k < 18; ++k) {
-        env.random().push(drawFor(k, 18));
-        backgrounds << RandomBackColour();
-    }
-    // Across a tick, a little above the axis: the run of its red, and what borders it.
+    const QList<QColor> backgrounds = QList<QColor>{s->background()} + everyBackground(env);
+    // Across a tick, a little above the axis.
     auto across = [s](int k) {
         auto* tick = s->get<LineControl>(u"Line2", k);
         const int x = qRound(tick->ends().x1 / kTwipsPerPixel);
         const int y = qRound((tick->ends().y1 + tick->ends().y2) / 2 / kTwipsPerPixel);
         return s->canvas()->grab(QRect(x - 30, y, 61, 1)).toImage();
     };
-    auto redRun = [](const QImage& row) {
-        int run = 0;
-        for (int x = 0; x < row.width(); ++x)
-            run += QColor(row.pixel(x, 0)) == QColor(0xFF0000);
-        return run;
-    };
     for (const QColor& background : backgrounds) {
         s->setBackground(background);
-        const QImage askedRow = across(asked);
-        const int red = redRun(askedRow);
-        QVERIFY2(red > redRun(across(labelled)), qPrintable(background.name()));
-        // Beside the red, on both sides, an edge that stands out: one of the three pixels next
-        // to it, whatever the smoothing of the line's sides.
-        int first = 0;
-        while (first < askedRow.width() && QColor(askedRow.pixel(first, 0)) != QColor(0xFF0000))
-            ++first;
-        const int last = first + red - 1;
-        QVERIFY(first > 3 && last < askedRow.width() - 4);
-        for (const int side : {-1, 1}) {
-            double best = 1;
-            for (int step = 1; step <= 3; ++step) {
-                const int x = side < 0 ? first - step : last + step;
-                best = std::max(best, contrast(askedRow.pixel(x, 0), background.rgb()));
+        QStringList faint;
+        int widths[3] = {};
+        const std::pair<const char*, int> ticks[] = {
+            {"labelled", labelled}, {"found", found}, {"asked", nextAsked}};
+        for (std::size_t i = 0; i < std::size(ticks); ++i) {
+            const auto [name, k] = ticks[i];
+            const QImage row = across(k);
+            // The run of its red, and beside it, on both sides, an edge that stands out: one of
+            // the three pixels next to it, whatever the smoothing of the line's sides.
+            int first = 0;
+            while (first < row.width() && QColor(row.pixel(first, 0)) != QColor(0xFF0000))
+                ++first;
+            int last = first;
+            while (last + 1 < row.width() && QColor(row.pixel(last + 1, 0)) == QColor(0xFF0000))
+                ++last;
+            widths[i] = last - first + 1;
+            QVERIFY2(first > 3 && last < row.width() - 4, name);
+            for (const int side : {-1, 1}) {
+                double best = 1;
+                for (int step = 1; step <= 3; ++step) {
+                    const int x = side < 0 ? first - step : last + step;
+                    best = std::max(best, contrast(row.pixel(x, 0), background.rgb()));
+                }
+                if (best < 3)
+                    faint << QStringLiteral("%1 %2 : 1").arg(name).arg(best);
             }
-            QVERIFY2(
-                best >= 3,
-                qPrintable(
-                    QStringLiteral("%1: %2 : 1 beside the red").arg(background.name()).arg(best)));
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(background.name() + ": " + faint.join(", ")));
+        QVERIFY2(widths[2] > widths[0] && widths[0] == widths[1], qPrintable(background.name()));
+    }
+}
+
+void TestLooks::tilesStandOut_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("the carry") << "FormCol3";
+    QTest::newRow("the exchange") << "Form24a";
+}
+
+// The magenta carry and exchange tiles have an edge that stands out at least 3 : 1 from the
+// background on all four sides, whatever colour the background takes, magenta included.
+void TestLooks::tilesStandOut()
+{
+    QFETCH(QString, screen);
+    TestEnvironment env;
+    env.useShippedLanguages();
+    appState().MaxNumber = 99;
+    Screen* s = openTestScreen(screen);
+    const QList<QColor> backgrounds = everyBackground(env);
+    QVERIFY(backgrounds.contains(QColor(0xFF00FF)));
+    QStringList faint;
+    for (const char16_t* name : {u"CambioUp", u"CambioUa"}) {
+        auto* tile = s->get<QWidget>(name);
+        tile->show();
+        tile->raise();
+        const QRect place = tile->geometry();
+        for (const QColor& background : backgrounds) {
+            s->setBackground(background);
+            const QImage shown = s->canvas()->grab(place).toImage();
+            // The outermost two pixels of each side, at its middle.
+            const int w = shown.width();
+            const int h = shown.height();
+            const QPoint sides[][2] = {{{0, h / 2}, {1, h / 2}},
+                                       {{w - 1, h / 2}, {w - 2, h / 2}},
+                                       {{w / 2, 0}, {w / 2, 1}},
+                                       {{w / 2, h - 1}, {w / 2, h - 2}}};
+            for (const auto& side : sides) {
+                for (const QPoint at : side) {
+                    const double c = contrast(shown.pixel(at), background.rgb());
+                    if (c < 3)
+                        faint << QStringLiteral("%1 on %2 at %3,%4: %5 : 1")
+                                     .arg(QStringView(name).toString(), background.name())
+                                     .arg(at.x())
+                                     .arg(at.y())
+                                     .arg(c);
+                }
+            }
         }
     }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(", ")));
 }
 
 void TestLooks::windowsKeepRoomForTheirCaptions_data()

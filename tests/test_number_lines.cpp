@@ -113,6 +113,8 @@ private Q_SLOTS:
     void loadLeavesQuestionToActivation();
     void labelsFollowResize_data();
     void labelsFollowResize();
+    void longTicks_data();
+    void longTicks();
 };
 
 void TestNumberLines::drawLine_data()
@@ -478,6 +480,36 @@ void TestNumberLines::labelsFollowResize()
         for (int k = 1; k < kTickCount; ++k)
             QVERIFY(std::abs(tick(s, k)->ends().x1 - tick(s, k - 1)->ends().x1 - step) < 1);
     }
+}
+
+void TestNumberLines::longTicks_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QList<int>>("longer"); // the ticks longer than the others
+    QTest::newRow("tens fixed: the tens") << "FormGradi20" << QList<int>{0, 10, 20};
+    QTest::newRow("free start: all alike") << "FormGradi20bis" << QList<int>{};
+}
+
+// Where the tens stay, their ticks reach higher; a line that starts anywhere has all ticks alike.
+void TestNumberLines::longTicks()
+{
+    QFETCH(QString, screen);
+    QFETCH(QList<int>, longer);
+    TestEnvironment env;
+    appState().MaxNumber = 99;
+    Screen* s = openTestScreen(screen);
+    QVERIFY(s);
+    auto length = [s](int k) { return tick(s, k)->ends().y2 - tick(s, k)->ends().y1; };
+    double shortest = length(0);
+    for (int k = 1; k < kTickCount; ++k)
+        shortest = std::min(shortest, length(k));
+    QList<int> drawnLonger;
+    for (int k = 0; k < kTickCount; ++k) {
+        QVERIFY(length(k) > 0);
+        if (length(k) > shortest + 1)
+            drawnLonger << k;
+    }
+    QCOMPARE(drawnLonger, longer);
 }
 
 QTEST_MAIN(TestNumberLines)

@@ -1,8 +1,10 @@
 // On a real X display, as on a classroom desktop: a private Xvfb server, started before the
 // application object so that the screens live on it, with a window manager and its panel.
 // The screens cover the panel, also while a box is open; when another program destroys the
-// program's last window, the program ends as if closed. Every wait has a time limit; without
-// an X server that can be started the tests are skipped, saying why.
+// program's last window, the program ends as if closed. On the bare display, as in a kiosk,
+// the keyboard comes back to the screen when a box closes. Every wait has a time limit; without
+// an X server that can be started the tests are skipped, saying why, or fail where
+// QUORBELLA_REAL_DISPLAY_REQUIRED is set (the test command, whose set-up installs Xvfb).
 
 #include "TestSupport.h"
 
@@ -19,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -171,9 +174,15 @@ QString missingProgram(const QStringList& programs)
 
 bool windowManagerIsRunning()
 {
-    return run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"})
-        .value_or(QString())
-        .contains(QStringLiteral("window id"));
+    // A window manager names a window of its own on the root window; one that has ended may
+    // leave the name behind, so that window must still be there.
+    static const QRegularExpression named(QStringLiteral("window id # (0x[0-9a-fA-F]+)"));
+    const QString id =
+        named
+            .match(run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"})
+                       .value_or(QString()))
+            .captured(1);
+    return !id.isEmpty() && run(QStringLiteral("xwininfo"), {"-id", id}).has_value();
 }
 
 // A window manager that has come up: the check window named on the root window exists (one
@@ -237,6 +246,10 @@ class TestRealDisplay : public QObject {
 
 private Q_SLOTS:
     void initTestCase();
+    // First, while no window manager has ever run: one leaves its names on the root window,
+    // and the toolkit would then ask it for the focus.
+    void keyboardComesBackAfterABox_data();
+    void keyboardComesBackAfterABox();
     void screenCoversThePanel_data();
     void screenCoversThePanel();
     void lostWindowEndsTheProgram();
@@ -249,8 +262,13 @@ private Q_SLOTS:
 
 void TestRealDisplay::initTestCase()
 {
-    if (xServer().display.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("no X display: %1").arg(xServer().why)));
+    if (xServer().display.isEmpty()) {
+        const QString why = QStringLiteral("no X display: %1").arg(xServer().why);
+        // The test command has set up the machine with Xvfb: there its lack is a fault.
+        if (qEnvironmentVariableIsSet("QUORBELLA_REAL_DISPLAY_REQUIRED"))
+            QFAIL(qPrintable(why));
+        QSKIP(qPrintable(why));
+    }
     const QString missing = missingProgram({"xdotool", "xprop", "xwininfo"});
     QVERIFY2(missing.isEmpty(),
              qPrintable(missing + QStringLiteral(" is missing: run scripts/setup.sh")));
@@ -338,6 +356,81 @@ void TestRealDisplay::screenCoversThePanel()
                          [background](QRgb c) { return c == background; }),
              qPrintable(
                  QStringLiteral("with the box open the panel shows %1").arg(describe(whileOpen))));
+}
+
+void TestRealDisplay::keyboardComesBackAfterABox_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("opens"); // the menu entry or button that opens the boxes
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("the exit question, No") << "FormScri"
+                                           << "mnuEsci" << 1;
+    QTest::newRow("Informazioni") << "FormGraf"
+                                  << "MenuInformazioni" << 1;
+    QTest::newRow("the largest number, cancelled, and its error") << "FormMenu"
+                                                                  << "Command4" << 2;
+}
+
+// On a bare X display, as in a kiosk without a window manager: when a box of the program
+// closes, the screen under it has the keyboard again (the X focus on its window), and what the
+// child types goes into the answer box.
+void TestRealDisplay::keyboardComesBackAfterABox()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, opens);
+    QFETCH(int, boxes);
+    QVERIFY2(!windowManagerIsRunning(), "a window manager is running");
+    TestEnvironment env;
+    env.startLikeTheProgram();
+    appState().ExerciseMode = QStringLiteral("7");
+    setDisplaySizeTwips({});
+    Screen* shown = openTestScreen(screen);
+    QVERIFY(shown);
+    const QString window = QString::number(shown->winId());
+    auto xFocus = [] {
+        return run(QStringLiteral("xdotool"), {"getwindowfocus"}).value_or(QString()).trimmed();
+    };
+    QVERIFY2(QTest::qWaitFor([&] { return xFocus() == window; }, kWaitMs),
+             "the screen never had the keyboard");
+
+    // Each box closed by Escape on the X keyboard, once it has the keyboard itself.
+    const std::unique_ptr<Dialogs> recorder = setDialogs(std::make_unique<WidgetDialogs>());
+    const auto restore = qScopeGuard([&] { setDialogs(std::make_unique<RecordingDialogs>()); });
+    int closed = 0;
+    QPointer<QWidget> pressed;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box && waited.elapsed() > kWaitMs)
+            box->close(); // never left waiting
+        if (!box || box == pressed || !box->isActiveWindow())
+            return;
+        pressed = box;
+        ++closed;
+        run(QStringLiteral("xdotool"), {"key", "Escape"});
+    });
+    watch.start(50);
+    if (QAction* entry = shown->get<QAction>(opens))
+        entry->trigger();
+    else
+        clickButton(shown, opens);
+    watch.stop();
+    QCOMPARE(closed, boxes);
+
+    QVERIFY2(
+        QTest::qWaitFor([&] { return xFocus() == window; }, kWaitMs),
+        qPrintable(
+            QStringLiteral("the X focus is on %1, not on the screen %2").arg(xFocus(), window)));
+    if (auto* exercise = qobject_cast<ExerciseFrame*>(shown)) {
+        TextBoxControl* box = exercise->answerBox();
+        QVERIFY(box);
+        run(QStringLiteral("xdotool"), {"key", "4", "7"});
+        QVERIFY2(QTest::qWaitFor([&] { return box->text() == QStringLiteral("47"); }, kWaitMs),
+                 qPrintable(QStringLiteral("the answer box holds \"%1\"").arg(box->text())));
+    }
+    closeAllScreens();
 }
 
 void TestRealDisplay::lostWindowEndsTheProgram()

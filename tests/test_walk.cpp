@@ -312,7 +312,9 @@ void TestWalk::everyBuiltScreen()
 
     exercise->get<QAction>(u"MenuAzzera")->trigger();
     QCOMPARE(captionOf(exercise, u"EtichettaEsatti"), QStringLiteral("0"));
+    QCOMPARE(captionOf(exercise, u"EtichettaErrati"), QStringLiteral("0"));
     QCOMPARE(state.CorrectCount, std::int16_t(0));
+    QCOMPARE(state.WrongCount, std::int16_t(0));
     const std::size_t boxes = env.dialogs().boxes.size();
     exercise->get<QAction>(u"MenuInformazioni")->trigger();
     QCOMPARE(env.dialogs().boxes.size(), boxes + 1);

@@ -170,9 +170,14 @@ void TestWrittenDrill::resetThenRight()
     triggerMenu(drill, u"MenuAzzera");
     QCOMPARE(captionOf(drill, u"EtichettaEsatti"), QStringLiteral("0"));
     QCOMPARE(captionOf(drill, u"EtichettaErrati"), QStringLiteral("0"));
+    QCOMPARE(appState().CorrectCount, std::int16_t(0));
+    QCOMPARE(appState().WrongCount, std::int16_t(0));
     QCOMPARE(captionOf(drill, u"EtichettaNumero"), QStringLiteral(" 0 + 1 = "));
     env_->random().push({0.0, 0.0});
     QTest::mouseClick(drill->nextButton(), Qt::LeftButton);
+    typeAnswer(drill->answerBox(), "2");
+    QCOMPARE(captionOf(drill, u"EtichettaErrati"), QStringLiteral(" 1"));
+    drill->answerBox()->clear();
     typeAnswer(drill->answerBox(), "1");
     QCOMPARE(captionOf(drill, u"EtichettaEsatti"), QStringLiteral(" 1"));
 }

@@ -442,11 +442,11 @@ void ExerciseFrame::AcceptAnswer()
 {
     signalRight();
     nextButton()->setEnabled(true);
-    if (answerBox_) {
+    if (answerBox_)
         setEnabledKeepingFocusOff(answerBox_, false);
-        if (focusNextOnRight_)
-            nextButton()->setFocus();
-    }
+    // However the answer came (typed, a button, a cell, a drop), Enter or Space goes on from
+    // here; a mouse user sees only the ring move.
+    nextButton()->setFocus(Qt::OtherFocusReason);
 }
 
 bool ExerciseFrame::judge(bool right)

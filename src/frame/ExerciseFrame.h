@@ -98,8 +98,6 @@ protected:
     // The largest-number option of the present MaxNumber (raised to the next value ending in 9)
     // chosen as by a click: MaxNumber set, a question made, the chooser hidden.
     void chooseCurrentMaxNumber();
-    // Whether a right answer moves the focus to "avanti" (most typed answers do).
-    void setFocusNextOnRight(bool on) { focusNextOnRight_ = on; }
     // A wrong answer stays in its box, selected, with the focus: the next keys replace it.
     void keepForCorrection(TextBoxControl* box);
     // A digit or a letter typed while no text box has the focus goes into the open answer box.
@@ -161,7 +159,6 @@ private:
     double nextButtonHeight_ = 0;
     bool showsSteps_ = false; // an instruction has been shown in the course of the exercise
     QPointer<TextBoxControl> answerBox_;
-    bool focusNextOnRight_ = true;
     bool animating_ = false;
     bool up_ = false; // activated: instructions are said as they appear
 };

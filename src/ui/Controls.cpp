@@ -10,6 +10,7 @@
 #include <QStylePainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -56,6 +57,11 @@ double luminance(const QColor& colour)
            0.0722 * channel(colour.blueF());
 }
 
+bool isEnterKey(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
 // Black or white, whichever stands out more on the background.
 QColor textColourOn(const QColor& background)
 {
@@ -63,6 +69,13 @@ QColor textColourOn(const QColor& background)
     const double onBlack = (light + 0.05) / 0.05;
     const double onWhite = 1.05 / (light + 0.05);
     return onWhite > onBlack ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+// The colour of the background a control stands on.
+QColor colourBeneath(const QWidget* control)
+{
+    return control->parentWidget() ? control->parentWidget()->palette().color(QPalette::Window)
+                                   : QColor(Qt::white);
 }
 
 // a and b mixed, with share parts of b.
@@ -152,10 +165,27 @@ void LabelControl::setMarked(bool on)
     update();
 }
 
+void LabelControl::setEdged(bool on)
+{
+    if (edged_ == on)
+        return;
+    edged_ = on;
+    update();
+}
+
 void LabelControl::paintEvent(QPaintEvent* event)
 {
     if (!marked_) {
         QLabel::paintEvent(event);
+        if (edged_) {
+            // As wide as the edge of a line that stands out, wider on a larger label.
+            const int edge = std::max(kStandingOutEdge, std::min(width(), height()) / 16);
+            QPainter painter(this);
+            painter.setPen(QPen(textColourOn(colourBeneath(this)), edge, Qt::SolidLine,
+                                Qt::SquareCap, Qt::MiterJoin));
+            painter.drawRect(
+                QRectF(rect()).adjusted(edge / 2.0, edge / 2.0, -edge / 2.0, -edge / 2.0));
+        }
         return;
     }
     // Bright yellow with a black edge: no background colour of the screens is like it, and the
@@ -373,6 +403,13 @@ void TextBoxControl::focusInEvent(QFocusEvent* event)
         selectAll();
 }
 
+void TextBoxControl::focusOutEvent(QFocusEvent* event)
+{
+    // The release of an Enter pressed here now goes to another control.
+    enterPressedHere_ = false;
+    QLineEdit::focusOutEvent(event);
+}
+
 void TextBoxControl::mousePressEvent(QMouseEvent* event)
 {
     // The child places the cursor: the text is edited, no longer replaced.
@@ -382,6 +419,8 @@ void TextBoxControl::mousePressEvent(QMouseEvent* event)
 
 void TextBoxControl::keyPressEvent(QKeyEvent* event)
 {
+    if (isEnterKey(*event) && !event->isAutoRepeat())
+        enterPressedHere_ = true;
     switch (event->key()) {
     case Qt::Key_Shift:
     case Qt::Key_Control:
@@ -435,9 +474,9 @@ void TextBoxControl::typeKey(QKeyEvent* event)
 void TextBoxControl::keyReleaseEvent(QKeyEvent* event)
 {
     QLineEdit::keyReleaseEvent(event);
-    if (event->isAutoRepeat())
+    if (event->isAutoRepeat() || !isEnterKey(*event))
         return;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (std::exchange(enterPressedHere_, false))
         Q_EMIT enterReleased();
 }
 
@@ -562,6 +601,14 @@ void LineControl::setColour(const QColor& colour)
     update();
 }
 
+void LineControl::setEdged(bool on)
+{
+    if (edged_ == on)
+        return;
+    edged_ = on;
+    place();
+}
+
 void LineControl::setStandsOut(bool on)
 {
     if (standsOut_ == on)
@@ -570,9 +617,14 @@ void LineControl::setStandsOut(bool on)
     place();
 }
 
+int LineControl::coreWidth() const
+{
+    return standsOut_ ? kStandingOutWidth * lineWidth_ : lineWidth_;
+}
+
 int LineControl::drawnWidth() const
 {
-    return standsOut_ ? kStandingOutWidth * lineWidth_ + 2 * kStandingOutEdge : lineWidth_;
+    return coreWidth() + (standsOut_ || edged_ ? 2 * kStandingOutEdge : 0);
 }
 
 void LineControl::place()
@@ -596,14 +648,11 @@ void LineControl::paintEvent(QPaintEvent*)
         return QPointF(x / kTwipsPerPixel - origin.x(), y / kTwipsPerPixel - origin.y());
     };
     const QLineF line(toLocal(ends_.x1, ends_.y1), toLocal(ends_.x2, ends_.y2));
-    if (standsOut_) {
-        const QColor beneath =
-            parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Qt::white;
-        painter.setPen(QPen(textColourOn(beneath), drawnWidth(), Qt::SolidLine, Qt::SquareCap));
+    if (drawnWidth() > coreWidth()) {
+        painter.setPen(
+            QPen(textColourOn(colourBeneath(this)), drawnWidth(), Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(line);
-        painter.setPen(QPen(colour_, kStandingOutWidth * lineWidth_, Qt::SolidLine, Qt::FlatCap));
-    } else {
-        painter.setPen(QPen(colour_, lineWidth_, Qt::SolidLine, Qt::FlatCap));
     }
+    painter.setPen(QPen(colour_, coreWidth(), Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(line);
 }

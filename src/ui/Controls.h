@@ -22,6 +22,9 @@ public:
     // A label chosen to be moved is drawn highlighted until the choice ends.
     void setMarked(bool on);
     bool isMarked() const { return marked_; }
+    // An edge in black or white, whichever stands out more on the background beneath, so a
+    // tile in a colour the screen may also take never vanishes into it.
+    void setEdged(bool on);
 
 Q_SIGNALS:
     void clicked();
@@ -35,6 +38,7 @@ private:
     void fitToText();
     bool autoSize_ = false;
     bool marked_ = false;
+    bool edged_ = false;
 };
 
 class ButtonControl : public QPushButton {
@@ -100,19 +104,23 @@ public:
     void selectForReplacement();
 
 Q_SIGNALS:
-    // Enter (or Return) was released in the box: answers are judged then.
+    // Enter (or Return) was released in the box, and pressed in it: answers are judged then. A
+    // release whose press went elsewhere ("avanti", a menu button that opened the screen) is
+    // no answer of the child's.
     void enterReleased();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void typeKey(QKeyEvent* event);
     KeyFilter filter_;
     bool replaceable_ = false;
+    bool enterPressedHere_ = false;
 };
 
 // A picture box: a container with a plain background (the score panel).
@@ -182,8 +190,10 @@ public:
     void setLineWidth(int pixels);
     void setColour(const QColor& colour);
     QColor colour() const { return colour_; }
-    // A line that must not be missed (the tick asked): wider, and edged in black or white,
-    // whichever stands out more on the background beneath it.
+    // An edge in black or white, whichever stands out more on the background beneath, so a
+    // line in a colour close to the background's still shows.
+    void setEdged(bool on);
+    // A line that must not be missed (the tick asked): wider, and edged.
     void setStandsOut(bool on);
     bool standsOut() const { return standsOut_; }
 
@@ -192,9 +202,12 @@ protected:
 
 private:
     void place();
+    // The line's own colour, and with its edge.
+    int coreWidth() const;
     int drawnWidth() const;
     Ends ends_;
     int lineWidth_ = 1;
+    bool edged_ = false;
     bool standsOut_ = false;
     QColor colour_ = Qt::black;
 };

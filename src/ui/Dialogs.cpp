@@ -1,13 +1,15 @@
 #include "ui/Dialogs.h"
 
+#include "ui/BoxLook.h"
 #include "ui/BoxTitle.h"
+#include "ui/FocusMark.h"
 #include "ui/Screen.h"
-#include "ui/TextSize.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -85,13 +87,24 @@ QWidget* boxOwner()
     return nullptr;
 }
 
-QFont boxFont()
-{
-    QFont font = QApplication::font();
-    font.setPointSizeF(12);
-    // The boxes come over a whole screen: with large text on their type grows as the screen's.
-    return scaledFont(font, displayTextScale());
-}
+// Without a window manager (a kiosk) nothing gives the keyboard back to the screen when a box
+// closes: the X focus would stay on the root window and every key would be lost until a click.
+// Made before the box, so it acts after the box is gone.
+class KeyboardBackAfterBox {
+public:
+    explicit KeyboardBackAfterBox(QWidget* owner) : owner_(owner) {}
+    ~KeyboardBackAfterBox()
+    {
+        if (owner_ && owner_->isVisible())
+            owner_->activateWindow();
+    }
+    KeyboardBackAfterBox(const KeyboardBackAfterBox&) = delete;
+    KeyboardBackAfterBox& operator=(const KeyboardBackAfterBox&) = delete;
+    QWidget* owner() const { return owner_; }
+
+private:
+    QPointer<QWidget> owner_;
+};
 
 } // namespace
 
@@ -110,9 +123,12 @@ BoxButtonTexts boxButtonTexts()
 
 void WidgetDialogs::message(Icon icon, const QString& title, const QString& text)
 {
+    const KeyboardBackAfterBox back(boxOwner());
     QMessageBox box(toQt(icon), titleOrDefault(title), forDisplay(text), QMessageBox::Ok,
-                    boxOwner());
+                    back.owner());
     box.setFont(boxFont());
+    growWithText(box);
+    new FocusMark(&box);
     setButtonText(box, QMessageBox::Ok, boxButtonTexts().ok);
     const TitleAsGiven titleAsGiven(&box);
     box.exec();
@@ -120,9 +136,12 @@ void WidgetDialogs::message(Icon icon, const QString& title, const QString& text
 
 bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
 {
+    const KeyboardBackAfterBox back(boxOwner());
     QMessageBox box(QMessageBox::Question, titleOrDefault(title), forDisplay(text),
-                    QMessageBox::Yes | QMessageBox::No, boxOwner());
+                    QMessageBox::Yes | QMessageBox::No, back.owner());
     box.setFont(boxFont());
+    growWithText(box);
+    new FocusMark(&box);
     box.setDefaultButton(QMessageBox::No);
     const BoxButtonTexts buttons = boxButtonTexts();
     setButtonText(box, QMessageBox::Yes, buttons.yes);
@@ -134,8 +153,10 @@ bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
 std::optional<QString> WidgetDialogs::input(const QString& title, const QString& prompt,
                                             const QString& proposed)
 {
-    QInputDialog box(boxOwner());
+    const KeyboardBackAfterBox back(boxOwner());
+    QInputDialog box(back.owner());
     box.setFont(boxFont());
+    new FocusMark(&box);
     box.setWindowTitle(titleOrDefault(title));
     box.setLabelText(forDisplay(prompt));
     box.setTextValue(proposed);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLineEdit>
 #include <QPainter>
 #include <algorithm>
 
@@ -20,8 +19,7 @@ void FocusMark::follow(QWidget* focus)
 {
     if (target_)
         target_->removeEventFilter(this);
-    const bool ringed =
-        focus && focus != this && canvas_->isAncestorOf(focus) && !qobject_cast<QLineEdit*>(focus);
+    const bool ringed = focus && focus != this && canvas_->isAncestorOf(focus);
     target_ = ringed ? focus : nullptr;
     if (!target_) {
         hide();

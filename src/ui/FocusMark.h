@@ -3,13 +3,15 @@
 #include <QPointer>
 #include <QWidget>
 
-// A ring round the control that has the keyboard focus, drawn over the screen's controls, so
-// every kind shows it alike and plainly: a button in a flat colour, a label or a shape reached
-// by Tab, a cell of the table. Black outside and white inside, it stands out on every colour.
-// A text box keeps its own sign, the blinking cursor.
+// A ring round the control that has the keyboard focus, drawn over the screen's controls (or a
+// box's), so every kind shows it alike and plainly: a button in a flat colour, a label or a
+// shape reached by Tab, a cell of the table, the buttons of a box. Black outside and white
+// inside, it stands out on every colour. It goes round the control, never over it, so the
+// digits typed in an answer box stay in view.
 class FocusMark final : public QWidget {
     Q_OBJECT
 public:
+    // Rings the controls inside canvas: a screen's controls, or a box's.
     explicit FocusMark(QWidget* canvas);
     // The control ringed now, or nullptr.
     QWidget* marked() const { return isVisible() ? target_.data() : nullptr; }

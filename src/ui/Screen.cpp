@@ -4,6 +4,7 @@
 #include "ui/Controls.h"
 #include "ui/FocusMark.h"
 #include "ui/Keyboard.h"
+#include "ui/MenuBarKeys.h"
 #include "ui/TextSize.h"
 #include "ui/WindowMode.h"
 
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -148,6 +150,14 @@ Screen::Screen(const QString& name, double designWidth, double designHeight, Bor
     canvas_->installEventFilter(this);
     setBackground(QColor(kDefaultBackground));
     applyDesignSize();
+    // Escape asks what a close from outside asks (an exercise whether to leave, the main menu
+    // whether to quit; a submenu goes back); F10 opens the menu bar as a lone Alt does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { closeRequested(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        if (auto* bar = qobject_cast<QMenuBar*>(menuWidget()))
+            toggleMenuBarByKeys(bar);
+    });
 }
 
 void Screen::applyDesignSize()
@@ -231,6 +241,7 @@ QAction* Screen::addMenuEntry(const QString& name, const QString& caption)
 {
     QMenuBar* bar = menuBar();
     bar->setFont(fontOf(arial(12)));
+    useHighlightedEntries(bar);
     QAction* action = bar->addAction(caption);
     registerControl(action, name);
     return action;

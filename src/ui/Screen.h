@@ -90,8 +90,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    // A close the screen did not ask for; true when the screen has dealt with it (an exercise
-    // asks whether to leave, a menu goes back). By default the screen simply closes.
+    // A close the screen did not ask for, or Escape; true when the screen has dealt with it (an
+    // exercise asks whether to leave, a menu goes back). By default the screen simply closes,
+    // and Escape does nothing.
     virtual bool closeRequested() { return false; }
     // After the fitter has rescaled the controls; screens that place things by their content use
     // it.

@@ -172,6 +172,9 @@ void ColumnArithmetic::buildWorkArea()
     };
     tileUp_ = tile("CambioUp", *d.tileUp);
     tileAt_ = tile("CambioUa", *d.tileAt);
+    // Magenta tiles on a magenta background are seen by their edge.
+    tileUp_->setEdged(true);
+    tileAt_->setEdged(true);
 }
 
 void ColumnArithmetic::buildAnswerBox(const char* name, double left, double width, int length,
@@ -315,6 +318,8 @@ void ColumnArithmetic::showTiles(const QString& carried)
         tile->show();
         tile->raise();
     }
+    // The tile is what the child moves next.
+    tileUp_->setFocus(Qt::OtherFocusReason);
 }
 
 void ColumnArithmetic::moveTile(const LabelControl* label)
@@ -400,7 +405,6 @@ void ColumnArithmetic::tensTyped()
     }
     setEnabledKeepingFocusOff(tensBox_, false);
     setCaption(row_.back(), SpacedNumeral(10 * Question.TensAnswer + Question.UnitsAnswer));
-    // The focus stays where it is: no step of a right answer moves it.
     AcceptAnswer();
     // The last step's text would still ask for the tens: the child is told to go on.
     showStep(kSolvedKey);

@@ -122,8 +122,6 @@ HundredFind::HundredFind(const FrameVariant& variant, const FindDesign& design)
     if (design.task == Task::Recognise) {
         useAnswerBox(get<TextBoxControl>(u"Text1"), DigitCommaFilter,
                      [this] { checkTypedAnswer(); });
-        // The child looks at the number just revealed; Enter must not already move on.
-        setFocusNextOnRight(false);
     }
 }
 

@@ -126,13 +126,14 @@ void NumberLine::NewQuestion()
     box->clear();
     for (int k = 0; k < kTickCount; ++k) {
         ticks_[static_cast<std::size_t>(k)]->setColour(kBlack);
+        ticks_[static_cast<std::size_t>(k)]->setEdged(false);
         ticks_[static_cast<std::size_t>(k)]->setStandsOut(false);
         labels_[static_cast<std::size_t>(k)]->hide();
     }
     const NumberLineStart line = drawNumberLine(design_.kind, appState().MaxNumber);
     LineStart = static_cast<std::int16_t>(line.lineStart);
     for (const int k : line.labelled) {
-        ticks_[static_cast<std::size_t>(k)]->setColour(kRed);
+        paintRed(k);
         showLabel(k);
     }
     box->clear();
@@ -146,9 +147,17 @@ void NumberLine::ColoraLinea()
         red[static_cast<std::size_t>(k)] = isRed(k);
     AskedTick = static_cast<std::int16_t>(drawAskedTick(red));
     // The same red as the labelled ticks, drawn so that it cannot be missed.
-    ticks_[static_cast<std::size_t>(AskedTick)]->setColour(kRed);
+    paintRed(AskedTick);
     ticks_[static_cast<std::size_t>(AskedTick)]->setStandsOut(true);
     clearAnswerBox();
+}
+
+void NumberLine::paintRed(int tick)
+{
+    LineControl* line = ticks_[static_cast<std::size_t>(tick)];
+    line->setColour(kRed);
+    // Red on the magenta of the line reads at 1.3 : 1 alone.
+    line->setEdged(true);
 }
 
 bool NumberLine::isRed(int tick) const

@@ -22,6 +22,8 @@ protected:
     void afterResize() override;
 
 private:
+    // A tick turned red: a labelled, found or asked one.
+    void paintRed(int tick);
     bool isRed(int tick) const;
     void showLabel(int tick);
     void centreLabel(int tick);

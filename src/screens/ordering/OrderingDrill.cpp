@@ -181,6 +181,19 @@ void FormOrd::pickNumber(int index)
     ++PickedCount;
     if (PickedCount == HowManyNumbers)
         checkOrder();
+    else
+        focusNumberAfter(index);
+}
+
+void FormOrd::focusNumberAfter(int index)
+{
+    for (int step = 1; step <= HowManyNumbers; ++step) {
+        auto* button = get<QWidget>(u"ComandoNumero", (index + step) % HowManyNumbers);
+        if (button->isEnabled()) {
+            button->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void FormOrd::checkOrder()
@@ -190,9 +203,10 @@ void FormOrd::checkOrder()
         AcceptAnswer();
         return;
     }
-    // The same numbers come back on the same buttons for another attempt.
+    // The same numbers come back on the same buttons for another attempt, from the first.
     startAgain();
     RejectAnswer();
+    focusNumberAfter(-1);
 }
 
 void FormOrd::showChooser()

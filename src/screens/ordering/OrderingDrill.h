@@ -25,6 +25,9 @@ public:
 
 private:
     void pickNumber(int index);
+    // The keyboard goes on to the next number still to pick after the button of index (from
+    // the first with -1), round to the first.
+    void focusNumberAfter(int index);
     void checkOrder();
     void startAgain();
     void showChooser();

@@ -1,0 +1,9 @@
+#pragma once
+
+class QMenuBar;
+
+// The menu bar by the keyboard, beyond a lone Alt: F10 opens it the same way (and closes it
+// again), and the entry chosen, by the arrows or under the pointer, is drawn highlighted, so a
+// child sees where Enter will go.
+void useHighlightedEntries(QMenuBar* bar);
+void toggleMenuBarByKeys(QMenuBar* bar);
