@@ -191,6 +191,12 @@ void dragWithMouse(QWidget* from, QWidget* to);
 // A left click through the window on the middle of the widget.
 void clickWithMouse(QWidget* at);
 QPoint middleOf(const QWidget* widget);
+// A finger on a touch screen, through the window: put on the middle of the widget, taken off
+// there, both (a tap), or moved in steps from one widget to the middle of another.
+void fingerDown(QWidget* at);
+void fingerUp(QWidget* at);
+void tapWithFinger(QWidget* at);
+void slideWithFinger(QWidget* from, QWidget* to);
 
 Q_DECLARE_METATYPE(Regroup)
 Q_DECLARE_METATYPE(ExchangeRule)

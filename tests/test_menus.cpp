@@ -19,7 +19,9 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -56,6 +58,8 @@ private Q_SLOTS:
     void unbuiltScreensAreDisabled();
     void exitAsksFirst();
     void doubleClickOpensOneScreen();
+    void doublePressOpensOneScreen_data();
+    void doublePressOpensOneScreen();
     void closingFromOutsideGoesTheUsualWay();
 };
 
@@ -361,6 +365,76 @@ void TestMenus::doubleClickOpensOneScreen()
     QVERIFY(shown);
     QCOMPARE(shown->objectName(), QStringLiteral("FormScri"));
     QCOMPARE(appState().Fitter->SourceForm(), shown);
+}
+
+void TestMenus::doublePressOpensOneScreen_data()
+{
+    QTest::addColumn<QString>("hand");   // what opens the graphic menu
+    QTest::addColumn<QString>("second"); // the screen the second press leaves shown
+    QTest::newRow("a double click") << "mouse"
+                                    << "FormMenuGrafici";
+    QTest::newRow("a double tap") << "finger"
+                                  << "FormMenuGrafici";
+    // Opened by a key, the menu takes a press at once.
+    QTest::newRow("a key, then a click") << "keys"
+                                         << "Form99a";
+}
+
+// The second press of a double click or a double tap on "Esercizi con supporto grafico" lands on
+// the graphic menu, where "inserisci le palline nell'abaco" stands: it must not open that too.
+// A press after the double-click interval does.
+void TestMenus::doublePressOpensOneScreen()
+{
+    QFETCH(QString, hand);
+    QFETCH(QString, second);
+    TestEnvironment env;
+    env.startLikeTheProgram();
+    FormMenu* menu = openMainMenu();
+    auto* entry = menu->get<QPushButton>(u"Command2");
+    const QPoint at = middleOf(entry);
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    // Mouse events on the platform's clock, as a hand makes them.
+    const auto mouse = [at](QEvent::Type type, int timestamp) {
+        QWindow* window = shownScreen()->windowHandle();
+        qt_handleMouseEvent(window, window->mapFromGlobal(QPointF(at)), QPointF(at),
+                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                            Qt::LeftButton, type, Qt::NoModifier, timestamp);
+        QCoreApplication::processEvents();
+    };
+    const auto click = [&mouse](int timestamp) {
+        mouse(QEvent::MouseButtonPress, timestamp);
+        mouse(QEvent::MouseButtonRelease, timestamp + 60);
+    };
+    const auto tap = [at] {
+        Screen* shown = shownScreen();
+        tapWithFinger(shown->canvas()->childAt(shown->canvas()->mapFromGlobal(at)));
+    };
+    constexpr int start = 1'000'000;
+    if (hand == "mouse") {
+        click(start);
+        QCOMPARE(shownScreenName(), QStringLiteral("FormMenuGrafici"));
+        click(start + 150);
+    } else if (hand == "finger") {
+        tap();
+        QCOMPARE(shownScreenName(), QStringLiteral("FormMenuGrafici"));
+        tap();
+    } else {
+        entry->setFocus();
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Space);
+        QCOMPARE(shownScreenName(), QStringLiteral("FormMenuGrafici"));
+        click(start);
+    }
+    QCOMPARE(shownScreenName(), second);
+    if (second != QStringLiteral("FormMenuGrafici"))
+        return;
+    // The same place a moment later: the entry under it opens.
+    if (hand == "mouse") {
+        click(start + 150 + interval);
+    } else {
+        QTest::qWait(interval + 50);
+        tap();
+    }
+    QCOMPARE(shownScreenName(), QStringLiteral("Form99a"));
 }
 
 void TestMenus::closingFromOutsideGoesTheUsualWay()

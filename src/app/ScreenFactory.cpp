@@ -2,6 +2,7 @@
 
 #include "frame/AppState.h"
 #include "lang/TranslateScreen.h"
+#include "ui/RepeatedPress.h"
 #include "ui/Screen.h"
 #include "ui/clsResize.h"
 
@@ -61,6 +62,7 @@ Screen* openScreen(const QString& name)
     static bool opening = false;
     if (opening || !isScreenAvailable(name))
         return nullptr;
+    watchPresses();
     opening = true;
     Screen* screen = createScreen(name);
     screen->beforeTranslation();
@@ -89,6 +91,9 @@ Screen* replaceScreen(Screen* current, const QString& next)
 {
     const QPointer<Screen> opener(current);
     Screen* opened = openScreen(next);
+    // The second press of a double tap or double click on the entry would act on this one.
+    if (opened)
+        ignoreSecondPress(opened);
     if (opened && opener)
         opener->leave();
     return opened;
