@@ -15,13 +15,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QKeySequence>
 #include <QFile>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -265,12 +266,20 @@ void TestMenus::choicesAreTickedAndKept_data()
                                 << "LargeText";
     QTest::newRow("read aloud") << "Check3"
                                 << "ReadAloud";
+    QTest::newRow("on-screen keyboard") << "Check4"
+                                        << "TouchPad";
 }
 
 void TestMenus::choicesAreTickedAndKept()
 {
     QFETCH(QString, box);
     QFETCH(QString, key);
+    const auto* choice =
+        std::find_if(menuChoices().begin(), menuChoices().end(),
+                     [&key](const MenuChoice& c) { return key == QLatin1String(c.settingKey); });
+    QVERIFY(choice != menuChoices().end());
+    QCOMPARE(QLatin1String(choice->box), box);
+    const auto isOn = [choice] { return appState().*choice->field; };
     TestEnvironment env;
     env.useShippedLanguages();
     readMenuChoices();
@@ -279,10 +288,10 @@ void TestMenus::choicesAreTickedAndKept()
     connect(menu, &FormMenu::choiceChanged, menu, [&changes] { ++changes; });
     auto* check = menu->get<QCheckBox>(box);
     QVERIFY(check && !check->isChecked());
-    QVERIFY(!appState().LargeText && !appState().ReadAloud);
+    QVERIFY(!appState().LargeText && !appState().ReadAloud && !appState().TouchPad);
     check->click();
     QCOMPARE(changes, 1);
-    QCOMPARE(key == "LargeText" ? appState().LargeText : appState().ReadAloud, true);
+    QVERIFY(isOn());
     // Kept beside the language, which stays as it was.
     QFile setting(env.folder() + "/LangSetting.ini");
     QVERIFY(setting.open(QIODevice::ReadOnly));
@@ -297,7 +306,7 @@ void TestMenus::choicesAreTickedAndKept()
     QVERIFY(shownScreen()->get<QCheckBox>(box)->isChecked());
     resetAppState();
     readMenuChoices();
-    QCOMPARE(key == "LargeText" ? appState().LargeText : appState().ReadAloud, true);
+    QVERIFY(isOn());
 }
 
 void TestMenus::unbuiltScreensAreDisabled()

@@ -1,6 +1,6 @@
 // Saves a picture of one screen as a child would see it, for looking at layouts by hand:
-//   quorbella_shot [--large-text] [--same-draws] SCREEN WIDTHxHEIGHT LANGUAGE OUT.png [MODE]
-//                  [MENU-ENTRY | +ACTIONS]
+//   quorbella_shot [--large-text] [--touch-pad] [--same-draws]
+//                  SCREEN WIDTHxHEIGHT LANGUAGE OUT.png [MODE] [MENU-ENTRY | +ACTIONS]
 // The screen opens on a display of the given size in the given language file of the build
 // folder; MODE is stored in ExerciseMode first; MENU-ENTRY is triggered before the picture
 // (the box it opens is pictured instead, and answered No). ACTIONS, after a "+", are done
@@ -9,7 +9,8 @@
 // the text in a text box; "Tab", "Space", "Enter", "Left", "Right", "Up" and "Down" press that
 // key (also "Tab*4"), where the keyboard focus is; the name of a menu entry chooses it.
 // Animations run without their pauses. --large-text shows the screen with the large-text
-// choice on; --same-draws makes every run draw the same questions, so actions can answer them.
+// choice on, --touch-pad with the on-screen keys' choice on; --same-draws makes every run draw
+// the same questions, so actions can answer them.
 
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
@@ -118,9 +119,11 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     bool large = false;
+    bool touchPad = false;
     bool sameDraws = false;
     while (argc > 1 && QByteArray(argv[1]).startsWith("--")) {
         large = large || QByteArray(argv[1]) == "--large-text";
+        touchPad = touchPad || QByteArray(argv[1]) == "--touch-pad";
         sameDraws = sameDraws || QByteArray(argv[1]) == "--same-draws";
         --argc;
         ++argv;
@@ -160,6 +163,7 @@ int main(int argc, char* argv[])
     state.ExerciseMode = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QStringLiteral("1");
     followCurrentLanguage();
     state.LargeText = large;
+    state.TouchPad = touchPad;
     setLargeText(large);
     Screen* screen = openScreen(name);
     if (!screen)

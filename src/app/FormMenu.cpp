@@ -59,24 +59,35 @@ const ControlDesign kControls[] = {
      .font = arial(12),
      .place = {3240, 4140, 3600, 375},
      .handPointer = true},
+    {.kind = ControlKind::CheckBox,
+     .name = "Check4",
+     .caption = "Tastiera sullo schermo",
+     .font = arial(12),
+     .place = {3240, 4560, 3600, 375},
+     .handPointer = true},
+    // Lower than designed, below the fourth choice; as far from the bottom as the first button
+    // is from the top.
     {.kind = ControlKind::Button,
      .name = "Command1",
      .caption = "Esci",
      .font = arial(14.25),
-     .place = {2160, 4800, 4500, 1035},
+     .place = {2160, 5040, 4500, 1035},
      .picture = "esci.png",
      .handPointer = true},
 };
 
 } // namespace
 
-const std::array<MenuChoice, 2>& menuChoices()
+const std::array<MenuChoice, 3>& menuChoices()
 {
-    static constexpr std::array<MenuChoice, 2> choices = {{
+    static constexpr std::array<MenuChoice, 3> choices = {{
         {"Check2", "LargeText", &AppState::LargeText, "large-text",
          "Starts with the large text on, for this run, without changing the choice in the menu."},
         {"Check3", "ReadAloud", &AppState::ReadAloud, "read-aloud",
          "Starts with reading aloud on, for this run, without changing the choice in the menu."},
+        {"Check4", "TouchPad", &AppState::TouchPad, "touch-pad",
+         "Starts with the on-screen keys of the answer boxes on, for this run, without changing "
+         "the choice in the menu."},
     }};
     return choices;
 }

@@ -1,5 +1,7 @@
 #include "ui/RepeatedPress.h"
 
+#include "ui/TouchInput.h"
+
 #include <QApplication>
 #include <QInputDevice>
 #include <QInputEvent>
@@ -14,7 +16,10 @@ namespace {
 struct Press {
     const QInputDevice* device = nullptr;
     quint64 timestamp = 0;
+    bool byFingerOrPen = false;
 };
+
+constexpr const char* kOpenedByFingerOrPen = "openedByFingerOrPen";
 
 bool endsOrStartsPress(QEvent::Type type)
 {
@@ -51,8 +56,8 @@ protected:
         if (!watched->isWindowType())
             return false;
         if (endsOrStartsPress(event->type())) {
-            const auto* input = static_cast<QInputEvent*>(event);
-            last_ = {input->device(), input->timestamp()};
+            const auto* input = static_cast<QPointerEvent*>(event);
+            last_ = {input->device(), input->timestamp(), byFingerOrPen(*input)};
             lastIsPress_ = true;
         } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
             lastIsPress_ = false;
@@ -122,5 +127,11 @@ void ignoreSecondPress(QWidget* screen)
     const Press* press = watcher() ? watcher()->last() : nullptr;
     if (!press || !screen->windowHandle())
         return;
+    screen->setProperty(kOpenedByFingerOrPen, press->byFingerOrPen);
     new SecondPressFilter(screen->windowHandle(), *press);
+}
+
+bool openedByFingerOrPen(const QWidget* screen)
+{
+    return screen->property(kOpenedByFingerOrPen).toBool();
 }

@@ -11,3 +11,5 @@ class QWidget;
 void watchPresses();
 // The screen was just opened by the input last made, which may have been a press.
 void ignoreSecondPress(QWidget* screen);
+// Whether the press that opened the screen was a finger's or a pen's: that child has no mouse.
+bool openedByFingerOrPen(const QWidget* screen);
