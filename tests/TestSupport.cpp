@@ -11,6 +11,7 @@
 #include "app/Startup.h"
 #include "app/SubMenu.h"
 #include "ui/ControlText.h"
+#include "ui/FingerTargets.h"
 #include "ui/Screen.h"
 #include "ui/TextSize.h"
 
@@ -114,6 +115,7 @@ TestEnvironment::TestEnvironment()
     resetAppState();
     setBoxButtonTexts({});
     setLargeText(false);
+    setFingerTargets(false);
     auto dialogs = std::make_unique<RecordingDialogs>();
     auto sound = std::make_unique<RecordingSound>();
     auto speech = std::make_unique<RecordingSpeaker>();
@@ -143,6 +145,7 @@ TestEnvironment::~TestEnvironment()
     resetAppState();
     setBoxButtonTexts({});
     setLargeText(false);
+    setFingerTargets(false);
     setProgramFolder({});
     setProgramFolderWritable(std::nullopt);
     setDialogs(std::move(savedDialogs_));

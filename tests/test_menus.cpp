@@ -10,6 +10,7 @@
 #include "lang/Catalogue.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
+#include "ui/Twips.h"
 #include "ui/clsResize.h"
 
 #include <QAction>
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyleHints>
@@ -61,6 +64,8 @@ private Q_SLOTS:
     void doubleClickOpensOneScreen();
     void doublePressOpensOneScreen_data();
     void doublePressOpensOneScreen();
+    void entriesForFingers_data();
+    void entriesForFingers();
     void closingFromOutsideGoesTheUsualWay();
 };
 
@@ -444,6 +449,62 @@ void TestMenus::doublePressOpensOneScreen()
         tap();
     }
     QCOMPARE(shownScreenName(), QStringLiteral("Form99a"));
+}
+
+void TestMenus::entriesForFingers_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QSize>("display");
+    QTest::addColumn<QString>("choice"); // the check box ticked on the main menu first, or ""
+    QTest::addColumn<int>("least");      // 0: the toolkit's own height, under 36
+    QTest::newRow("neither choice") << "Form99a" << QSize(1920, 1080) << "" << 0;
+    QTest::newRow("the keys") << "Form99a" << QSize(1920, 1080) << "Check4" << 36;
+    QTest::newRow("large text") << "Form99a" << QSize(1920, 1080) << "Check2" << 36;
+    QTest::newRow("a 4K display") << "Form99a" << QSize(3840, 2160) << "Check4" << 72;
+    // The main menu's own bar follows its box at once.
+    QTest::newRow("the main menu") << "FormMenu" << QSize(1920, 1080) << "Check4" << 36;
+}
+
+// With large text or the on-screen keys on, the menu bar's entries and the items of its menus
+// are as high as a finger needs, and the bar's entries keep off the display's top edge.
+void TestMenus::entriesForFingers()
+{
+    QFETCH(QString, screen);
+    QFETCH(QSize, display);
+    QFETCH(QString, choice);
+    QFETCH(int, least);
+    TestEnvironment env;
+    env.startLikeTheProgram();
+    setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
+    FormMenu* menu = openMainMenu();
+    if (!choice.isEmpty())
+        menu->get<QCheckBox>(choice)->click();
+    Screen* s = screen == "FormMenu" ? menu : openTestScreen(screen);
+    QVERIFY(s);
+    auto* bar = s->findChild<QMenuBar*>();
+    QVERIFY(bar);
+    QList<int> heights;
+    int items = 0;
+    for (QAction* entry : bar->actions()) {
+        const QRect place = bar->actionGeometry(entry);
+        heights << place.height();
+        if (least > 0)
+            QVERIFY2(place.top() >= 4, qPrintable(caption(entry)));
+        if (QMenu* popup = entry->menu()) {
+            popup->ensurePolished();
+            (void)popup->sizeHint(); // lays out its items
+            for (QAction* item : popup->actions()) {
+                heights << popup->actionGeometry(item).height();
+                ++items;
+            }
+        }
+    }
+    QVERIFY(items >= 2);
+    const int lowest = *std::min_element(heights.begin(), heights.end());
+    if (least == 0)
+        QVERIFY2(lowest < 36, qPrintable(QString::number(lowest)));
+    else
+        QVERIFY2(lowest >= least, qPrintable(QString::number(lowest)));
 }
 
 void TestMenus::closingFromOutsideGoesTheUsualWay()

@@ -20,6 +20,7 @@
 #include "lang/Catalogue.h"
 #include "lang/ProgramFolder.h"
 #include "ui/Controls.h"
+#include "ui/FingerTargets.h"
 #include "ui/Screen.h"
 #include "ui/TextSize.h"
 #include "ui/Twips.h"
@@ -165,6 +166,7 @@ int main(int argc, char* argv[])
     state.LargeText = large;
     state.TouchPad = touchPad;
     setLargeText(large);
+    setFingerTargets(large || touchPad);
     Screen* screen = openScreen(name);
     if (!screen)
         return 1;

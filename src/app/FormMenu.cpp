@@ -12,6 +12,7 @@
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/FingerTargets.h"
 #include "ui/TextSize.h"
 #include "ui/clsResize.h"
 
@@ -92,12 +93,24 @@ const std::array<MenuChoice, 3>& menuChoices()
     return choices;
 }
 
+namespace {
+
+// What the ui layer must know of the choices.
+void passChoicesDown()
+{
+    const AppState& state = appState();
+    setLargeText(state.LargeText);
+    setFingerTargets(state.LargeText || state.TouchPad);
+}
+
+} // namespace
+
 void readMenuChoices()
 {
     for (const MenuChoice& choice : menuChoices())
         appState().*choice.field =
             readChoiceSetting(QString::fromLatin1(choice.settingKey)).value_or(false);
-    setLargeText(appState().LargeText);
+    passChoicesDown();
 }
 
 void activateMenuScreen(Screen* menu)
@@ -135,10 +148,11 @@ FormMenu::FormMenu() : Screen(QStringLiteral("FormMenu"), 8940, 6195)
 
 void FormMenu::followChoices()
 {
-    // The type of this screen grows or shrinks at once, not only at the next screen.
-    setLargeText(appState().LargeText);
+    // The type and the menu bar of this screen change at once, not only at the next screen.
+    passChoicesDown();
     if (clsResize* fitter = appState().Fitter.get())
         fitter->ResizeControls();
+    refreshFingerSizedEntries(this);
     followReadAloudChoice();
     showReadAloudState();
 }
