@@ -410,6 +410,14 @@ void tapWithFinger(QWidget* at)
     fingerUp(at);
 }
 
+void tapWithFinger(QWindow* window, QPoint global)
+{
+    const QPoint at = window->mapFromGlobal(global);
+    QTest::touchEvent(window, finger()).press(0, at).commit();
+    QTest::touchEvent(window, finger()).release(0, at).commit();
+    QCoreApplication::processEvents();
+}
+
 void slideWithFinger(QWidget* from, QWidget* to)
 {
     QWindow* window = from->window()->windowHandle();

@@ -149,6 +149,7 @@ QByteArray languageSettingNaming(const QByteArray& language);
 
 class Screen;
 class QWidget;
+class QWindow;
 
 // Registers every screen the program can open, once.
 void registerTestScreens();
@@ -196,6 +197,8 @@ QPoint middleOf(const QWidget* widget);
 void fingerDown(QWidget* at);
 void fingerUp(QWidget* at);
 void tapWithFinger(QWidget* at);
+// A tap at a point of the display, on the window given.
+void tapWithFinger(QWindow* window, QPoint global);
 void slideWithFinger(QWidget* from, QWidget* to);
 
 Q_DECLARE_METATYPE(Regroup)

@@ -384,69 +384,67 @@ void TestMenus::doubleClickOpensOneScreen()
 void TestMenus::doublePressOpensOneScreen_data()
 {
     QTest::addColumn<QString>("hand");   // what opens the graphic menu
+    QTest::addColumn<bool>("elsewhere"); // the second press far from the first
     QTest::addColumn<QString>("second"); // the screen the second press leaves shown
-    QTest::newRow("a double click") << "mouse"
-                                    << "FormMenuGrafici";
-    QTest::newRow("a double tap") << "finger"
-                                  << "FormMenuGrafici";
-    // Opened by a key, the menu takes a press at once.
-    QTest::newRow("a key, then a click") << "keys"
-                                         << "Form99a";
+    QTest::newRow("a double click") << "mouse" << false << "FormMenuGrafici";
+    QTest::newRow("a double tap") << "finger" << false << "FormMenuGrafici";
+    // A press of its own, elsewhere, acts at once; so does one on a menu opened by a key.
+    QTest::newRow("a click elsewhere") << "mouse" << true << "Form999x";
+    QTest::newRow("a tap elsewhere") << "finger" << true << "Form999x";
+    QTest::newRow("a key, then a click") << "keys" << false << "Form99a";
 }
 
 // The second press of a double click or a double tap on "Esercizi con supporto grafico" lands on
 // the graphic menu, where "inserisci le palline nell'abaco" stands: it must not open that too.
-// A press after the double-click interval does.
+// A press there after the double-click interval does.
 void TestMenus::doublePressOpensOneScreen()
 {
     QFETCH(QString, hand);
+    QFETCH(bool, elsewhere);
     QFETCH(QString, second);
     TestEnvironment env;
     env.startLikeTheProgram();
     FormMenu* menu = openMainMenu();
     auto* entry = menu->get<QPushButton>(u"Command2");
-    const QPoint at = middleOf(entry);
+    const QPoint first = middleOf(entry);
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     // Mouse events on the platform's clock, as a hand makes them.
-    const auto mouse = [at](QEvent::Type type, int timestamp) {
-        QWindow* window = shownScreen()->windowHandle();
-        qt_handleMouseEvent(window, window->mapFromGlobal(QPointF(at)), QPointF(at),
-                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                            Qt::LeftButton, type, Qt::NoModifier, timestamp);
-        QCoreApplication::processEvents();
+    const auto click = [](QPoint at, int timestamp) {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QWindow* window = shownScreen()->windowHandle();
+            qt_handleMouseEvent(window, window->mapFromGlobal(QPointF(at)), QPointF(at),
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::LeftButton, type, Qt::NoModifier, timestamp);
+            QCoreApplication::processEvents();
+            timestamp += 60;
+        }
     };
-    const auto click = [&mouse](int timestamp) {
-        mouse(QEvent::MouseButtonPress, timestamp);
-        mouse(QEvent::MouseButtonRelease, timestamp + 60);
-    };
-    const auto tap = [at] {
-        Screen* shown = shownScreen();
-        tapWithFinger(shown->canvas()->childAt(shown->canvas()->mapFromGlobal(at)));
-    };
+    const auto tap = [](QPoint at) { tapWithFinger(shownScreen()->windowHandle(), at); };
     constexpr int start = 1'000'000;
-    if (hand == "mouse") {
-        click(start);
-        QCOMPARE(shownScreenName(), QStringLiteral("FormMenuGrafici"));
-        click(start + 150);
-    } else if (hand == "finger") {
-        tap();
-        QCOMPARE(shownScreenName(), QStringLiteral("FormMenuGrafici"));
-        tap();
-    } else {
+    if (hand == "keys") {
         entry->setFocus();
         QTest::keyClick(menu->windowHandle(), Qt::Key_Space);
-        QCOMPARE(shownScreenName(), QStringLiteral("FormMenuGrafici"));
-        click(start);
+    } else if (hand == "mouse") {
+        click(first, start);
+    } else {
+        tap(first);
     }
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenuGrafici"));
+    // "dal numero al disegno", top left.
+    const QPoint at = elsewhere ? middleOf(shownScreen()->get<QWidget>(u"Command2")) : first;
+    if (hand == "finger")
+        tap(at);
+    else
+        click(at, start + 150);
     QCOMPARE(shownScreenName(), second);
     if (second != QStringLiteral("FormMenuGrafici"))
         return;
     // The same place a moment later: the entry under it opens.
     if (hand == "mouse") {
-        click(start + 150 + interval);
+        click(at, start + 150 + interval);
     } else {
         QTest::qWait(interval + 50);
-        tap();
+        tap(at);
     }
     QCOMPARE(shownScreenName(), QStringLiteral("Form99a"));
 }

@@ -4,8 +4,8 @@ class QWidget;
 
 // A double tap or a double click on an entry opens one screen only: the second press of the pair
 // would land on the screen the first one opened and act on whatever it met there. So a screen
-// opened by a press ignores the presses of the same hand (mouse, finger or pen) that come within
-// the desktop's double-click interval of that press.
+// opened by a press ignores the presses of the same hand (mouse, finger or pen) that come at the
+// same place within the desktop's double-click interval of that press; a press elsewhere acts.
 
 // Follows the program's presses and keys from now on; more calls change nothing.
 void watchPresses();
