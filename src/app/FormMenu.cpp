@@ -77,6 +77,14 @@ const ControlDesign kControls[] = {
      .handPointer = true},
 };
 
+// What the ui layer must know of the choices.
+void passChoicesDown()
+{
+    const AppState& state = appState();
+    setLargeText(state.LargeText);
+    setFingerTargets(state.LargeText || state.TouchPad);
+}
+
 } // namespace
 
 const std::array<MenuChoice, 3>& menuChoices()
@@ -92,18 +100,6 @@ const std::array<MenuChoice, 3>& menuChoices()
     }};
     return choices;
 }
-
-namespace {
-
-// What the ui layer must know of the choices.
-void passChoicesDown()
-{
-    const AppState& state = appState();
-    setLargeText(state.LargeText);
-    setFingerTargets(state.LargeText || state.TouchPad);
-}
-
-} // namespace
 
 void readMenuChoices()
 {
