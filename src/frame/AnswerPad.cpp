@@ -134,16 +134,17 @@ TextBoxControl* AnswerPad::servedBox() const
 {
     const QWidget* focus = QApplication::focusWidget();
     TextBoxControl* open = nullptr;
+    int opened = 0;
     for (const QPointer<TextBoxControl>& box : boxes_) {
         if (!box || !box->isEnabled() || !box->isVisible())
             continue;
         if (box == focus)
             return box;
-        open = open ? nullptr : box.data();
-        if (!open)
-            return nullptr; // two open, neither chosen
+        open = box;
+        ++opened;
     }
-    return open;
+    // Two open and neither chosen: no box is asked for.
+    return opened == 1 ? open : nullptr;
 }
 
 PadKey* AnswerPad::characterKey(QChar character) const
@@ -180,13 +181,13 @@ QRect AnswerPad::placeOnScreen() const
 
 void AnswerPad::buildKeys()
 {
-    inWords_ = std::any_of(boxes_.begin(), boxes_.end(), [](const QPointer<TextBoxControl>& box) {
-        return box && takesWords(box);
-    });
-    const QString characters = inWords_ ? padLetters(currentWordsLanguage()) : kDigits;
+    const bool inWords =
+        std::any_of(boxes_.begin(), boxes_.end(),
+                    [](const QPointer<TextBoxControl>& box) { return box && takesWords(box); });
+    const QString characters = inWords ? padLetters(currentWordsLanguage()) : kDigits;
     for (const QChar c : characters)
         keys_ << new PadKey(PadKey::Kind::Character, c, this);
-    if (inWords_) {
+    if (inWords) {
         keys_ << new PadKey(PadKey::Kind::Blank, u' ', this);
         keys_ << new PadKey(PadKey::Kind::Character, u'-', this);
     }

@@ -65,7 +65,6 @@ private:
     QList<PadKey*> keys_;
     std::optional<PadPlace> place_; // where it stands, on an area of the size kept with it
     QSize placedIn_;
-    bool inWords_ = false;
     bool touched_ = false;
     bool following_ = false;
     bool watching_ = false; // the screen's controls, for their moves, sizes and showing
