@@ -11,6 +11,7 @@
 #include "app/Startup.h"
 #include "app/SubMenu.h"
 #include "ui/ControlText.h"
+#include "ui/FingerTargets.h"
 #include "ui/Screen.h"
 #include "ui/TextSize.h"
 
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QTest>
 #include <QWindow>
 
@@ -120,6 +122,7 @@ TestEnvironment::TestEnvironment()
     resetAppState();
     setBoxButtonTexts({});
     setLargeText(false);
+    setFingerTargets(false);
     auto dialogs = std::make_unique<RecordingDialogs>();
     auto sound = std::make_unique<RecordingSound>();
     auto speech = std::make_unique<RecordingSpeaker>();
@@ -149,6 +152,7 @@ TestEnvironment::~TestEnvironment()
     resetAppState();
     setBoxButtonTexts({});
     setLargeText(false);
+    setFingerTargets(false);
     setProgramFolder({});
     setProgramFolderWritable(std::nullopt);
     setDialogs(std::move(savedDialogs_));
@@ -374,6 +378,64 @@ void clickWithMouse(QWidget* at)
 {
     QWindow* window = at->window()->windowHandle();
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(middleOf(at)));
+}
+
+namespace {
+
+QPointingDevice* finger()
+{
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
+
+QPoint inWindow(const QWidget* widget, QPoint at)
+{
+    return widget->window()->windowHandle()->mapFromGlobal(widget->mapToGlobal(at));
+}
+
+} // namespace
+
+void fingerDown(QWidget* at)
+{
+    QTest::touchEvent(at->window()->windowHandle(), finger())
+        .press(0, inWindow(at, at->rect().center()))
+        .commit();
+    QCoreApplication::processEvents();
+}
+
+void fingerUp(QWidget* at)
+{
+    QTest::touchEvent(at->window()->windowHandle(), finger())
+        .release(0, inWindow(at, at->rect().center()))
+        .commit();
+    QCoreApplication::processEvents();
+}
+
+void tapWithFinger(QWidget* at)
+{
+    fingerDown(at);
+    fingerUp(at);
+}
+
+void tapWithFinger(QWindow* window, QPoint global)
+{
+    const QPoint at = window->mapFromGlobal(global);
+    QTest::touchEvent(window, finger()).press(0, at).commit();
+    QTest::touchEvent(window, finger()).release(0, at).commit();
+    QCoreApplication::processEvents();
+}
+
+void slideWithFinger(QWidget* from, QWidget* to)
+{
+    QWindow* window = from->window()->windowHandle();
+    const QPoint start = inWindow(from, from->rect().center());
+    const QPoint end = inWindow(to, to->rect().center());
+    QTest::touchEvent(window, finger()).press(0, start).commit();
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+        QTest::touchEvent(window, finger()).move(0, start + (end - start) * i / steps).commit();
+    QTest::touchEvent(window, finger()).release(0, end).commit();
+    QCoreApplication::processEvents();
 }
 
 double drawFor(int k, int span)

@@ -151,6 +151,7 @@ QByteArray languageSettingNaming(const QByteArray& language);
 
 class Screen;
 class QWidget;
+class QWindow;
 
 // Registers every screen the program can open, once.
 void registerTestScreens();
@@ -193,6 +194,14 @@ void dragWithMouse(QWidget* from, QWidget* to);
 // A left click through the window on the middle of the widget.
 void clickWithMouse(QWidget* at);
 QPoint middleOf(const QWidget* widget);
+// A finger on a touch screen, through the window: put on the middle of the widget, taken off
+// there, both (a tap), or moved in steps from one widget to the middle of another.
+void fingerDown(QWidget* at);
+void fingerUp(QWidget* at);
+void tapWithFinger(QWidget* at);
+// A tap at a point of the display, on the window given.
+void tapWithFinger(QWindow* window, QPoint global);
+void slideWithFinger(QWidget* from, QWidget* to);
 
 Q_DECLARE_METATYPE(Regroup)
 Q_DECLARE_METATYPE(ExchangeRule)

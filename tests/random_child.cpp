@@ -1,7 +1,8 @@
 // A random child: from the title screen it goes through the menus into every screen and does
-// what a child does, many times over — clicks with any mouse button on whatever it sees, drags
-// from draggable labels, typed keys and Enter, menu entries, the language menu, the exit
-// questions answered either way, closing from outside — and answers every box that appears.
+// what a child does, many times over — clicks with any mouse button on whatever it sees, taps
+// with a finger, drags from draggable labels, typed keys and Enter, the on-screen keys, menu
+// entries, the language menu, the exit questions answered either way, closing from outside —
+// and answers every box that appears.
 // It also acts in the pauses of the exchange animations, as a child who does not wait for them.
 // So that every exercise screen gets its turn, a child long on one leaves it while others are
 // still to visit, and half of its steps through the menus go towards one of those.
@@ -27,10 +28,12 @@
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
 #include "app/SubMenu.h"
+#include "frame/AnswerPad.h"
 #include "frame/AppState.h"
 #include "frame/ExerciseFrame.h"
 #include "frame/Feedback.h"
 #include "frame/Numerals.h"
+#include "frame/PadKey.h"
 #include "frame/Random.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
@@ -230,7 +233,7 @@ private:
 
     void doSomething(Screen* screen)
     {
-        switch (pick({40, 10, 20, 12, 3})) {
+        switch (pick({40, 10, 20, 12, 3, 6, 12})) {
         case 0:
             clickSomething(screen);
             break;
@@ -242,6 +245,12 @@ private:
             break;
         case 3:
             chooseAMenuEntry(screen);
+            break;
+        case 5:
+            tapSomething(screen);
+            break;
+        case 6:
+            tapOnScreenKeys(screen);
             break;
         default:
             // From outside: the window's close button, Alt+F4. Closing the title screen ends the
@@ -358,6 +367,29 @@ private:
             // Through the window, as a hand does: whatever lies on top at that point gets it.
             QWindow* window = screen->windowHandle();
             QTest::mouseClick(window, button, {}, window->mapFromGlobal(aimed->mapToGlobal(at)));
+        }
+    }
+
+    // A finger on whatever it sees; on an exercise screen it brings the on-screen keys.
+    void tapSomething(Screen* screen)
+    {
+        if (QWidget* target = anyOf(reachable(screen)))
+            tapWithFinger(target);
+    }
+
+    // A few of the on-screen keys, when the screen shows them: digits, letters, the key that
+    // rubs out, the one that answers.
+    void tapOnScreenKeys(Screen* screen)
+    {
+        const AnswerPad* pad = AnswerPad::of(screen);
+        if (!pad || !pad->isVisible())
+            return;
+        const QPointer<Screen> on(screen);
+        for (int n = 1 + static_cast<int>(random_() % 5); n > 0; --n) {
+            PadKey* key = anyOf(pad->keys());
+            if (!on || shownScreen() != on || !key)
+                return;
+            tapWithFinger(key);
         }
     }
 

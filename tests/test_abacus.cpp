@@ -3,6 +3,7 @@
 #include "frame/AppState.h"
 #include "frame/ExerciseFrame.h"
 #include "frame/Numerals.h"
+#include "lang/Catalogue.h"
 #include "screens/abacus/AbacusDrawing.h"
 #include "screens/abacus/AbacusNumbers.h"
 #include "screens/abacus/AbacusQuestions.h"
@@ -10,9 +11,11 @@
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
+#include "ui/TouchHint.h"
 #include "words/NumberToWords.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSet>
@@ -125,6 +128,10 @@ private Q_SLOTS:
     void largestNumberChoice();
     void wireSteps_data();
     void wireSteps();
+    void byFinger_data();
+    void byFinger();
+    void fingerToldHowToTakeOff_data();
+    void fingerToldHowToTakeOff();
     void buildAndConfirm();
     void typedReadings_data();
     void typedReadings();
@@ -339,6 +346,133 @@ void TestAbacus::wireSteps()
     const Wire other = wire == Wire::Tens ? Wire::Units : Wire::Tens;
     QCOMPARE(beadCount(s, other), 0);
     QCOMPARE(appState().WrongCount, std::int16_t(0));
+}
+
+void TestAbacus::byFinger_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("steps"); // T a tap, H a press held, on the wire button named
+    QTest::addColumn<int>("tens");      // beads left on each wire
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QString>("pressed"); // the beads then pressed, each by its finger: t, u
+    QTest::addColumn<int>("tensAfter");
+    QTest::addColumn<int>("unitsAfter");
+
+    QTest::newRow("build: taps put on, a hold takes off")
+        << "Form99a"
+        << "T:Bot_da T:Bot_da T:Bot_da T:Bot_u T:Bot_u H:Bot_u" << 3 << 1 << "t" << 2 << 1;
+    QTest::newRow("build: the top bead of each wire")
+        << "Form99a"
+        << "T:Bot_da T:Bot_u T:Bot_u" << 1 << 2 << "tuu" << 0 << 0;
+    QTest::newRow("addition without the exchange")
+        << "Form99c1"
+        << "T:Bot_da T:Bot_da H:Bot_da T:Bot_u" << 1 << 1 << "u" << 1 << 0;
+    // The top unit bead is in the second column once there are more than ten.
+    QTest::newRow("addition, twelve units")
+        << "Form99c" << QString("T:Bot_u ").repeated(12) << 0 << 12 << "uu" << 0 << 10;
+    QTest::newRow("addition with or without")
+        << "Form99c2"
+        << "T:Bot_da T:Bot_da H:Bot_da T:Bot_u" << 1 << 1 << "ut" << 0 << 0;
+    // The subtractions have buttons of their own to take off; a bead pressed works too.
+    QTest::newRow("subtraction") << "Form99d"
+                                 << "T:Bot_da T:Bot_da T:Bot_u T:Command2" << 2 << 0 << "t" << 1
+                                 << 0;
+    QTest::newRow("subtraction without the exchange")
+        << "Form99d1"
+        << "T:Bot_u T:Bot_u T:Bot_u" << 0 << 3 << "u" << 0 << 2;
+}
+
+// A finger alone builds and mends the abacus: a tap on a wire button puts a bead on, a press
+// held takes one off, and a press on a bead takes off the top bead of its wire.
+void TestAbacus::byFinger()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, steps);
+    QFETCH(int, tens);
+    QFETCH(int, units);
+    QFETCH(QString, pressed);
+    QFETCH(int, tensAfter);
+    QFETCH(int, unitsAfter);
+    TestEnvironment env;
+    env.startLikeTheProgram();
+    ExerciseFrame* s = open(screen);
+    QVERIFY(s);
+    for (const QString& step : steps.split(' ', Qt::SkipEmptyParts)) {
+        auto* button = s->get<QWidget>(step.mid(2));
+        QVERIFY2(button, qPrintable(step));
+        if (step.startsWith('T')) {
+            tapWithFinger(button);
+            continue;
+        }
+        const QString before = picture(s);
+        fingerDown(button);
+        // Held until a bead goes, however slow the machine; none comes on the release.
+        QTRY_VERIFY_WITH_TIMEOUT(picture(s) != before, 5000);
+        fingerUp(button);
+    }
+    QCOMPARE(beadCount(s, Wire::Tens), tens);
+    QCOMPARE(beadCount(s, Wire::Units), units);
+    for (const QChar which : pressed) {
+        const Wire wire = which == 't' ? Wire::Tens : Wire::Units;
+        const int top = beadCount(s, wire) - 1;
+        QVERIFY(top >= 0);
+        tapWithFinger(s->get<QWidget>(beadsOf(wire), top));
+    }
+    QCOMPARE(beadCount(s, Wire::Tens), tensAfter);
+    QCOMPARE(beadCount(s, Wire::Units), unitsAfter);
+    // Only the beads changed: the answer box keeps the focus it had, nothing was judged.
+    QCOMPARE(appState().WrongCount, std::int16_t(0));
+    QCOMPARE(appState().CorrectCount, std::int16_t(0));
+}
+
+void TestAbacus::fingerToldHowToTakeOff_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("tooltip"); // the wire buttons have one of their own
+    QTest::newRow("build") << "Form99a" << false;
+    QTest::newRow("addition") << "Form99c" << true;
+}
+
+// What a mouse learns from the tooltip and the instruction (the right button takes beads off),
+// a finger is told after its first tap, with how a finger does it, in a bubble that lets the
+// next taps through.
+void TestAbacus::fingerToldHowToTakeOff()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, tooltip);
+    TestEnvironment env;
+    env.startLikeTheProgram();
+    ExerciseFrame* s = open(screen);
+    QVERIFY(s);
+    auto* button = s->get<QWidget>(u"Bot_u");
+    QCOMPARE(!button->toolTip().isEmpty(), tooltip);
+    clickWithMouse(button);
+    QVERIFY(!shownTouchHint(s));
+    tapWithFinger(button);
+    const QLabel* hint = shownTouchHint(s);
+    QVERIFY(hint);
+    const QString touchWay = GetText(QStringLiteral("0201"));
+    QVERIFY(!touchWay.isEmpty());
+    QVERIFY(hint->text().contains(touchWay));
+    QVERIFY(hint->text().startsWith(button->toolTip()));
+    // Above the button, over neither wire button, and what is under it still takes a finger.
+    const QRect place = hint->geometry();
+    QVERIFY(place.bottom() < button->mapTo(s, QPoint(0, 0)).y());
+    for (const char* wire : {"Bot_da", "Bot_u"}) {
+        auto* other = s->get<QWidget>(QString::fromLatin1(wire));
+        QVERIFY(!place.intersects(QRect(other->mapTo(s, QPoint(0, 0)), other->size())));
+    }
+    // The bead just put on lies under it, and a finger on that bead takes it off.
+    auto* bead = s->get<QWidget>(u"pal_u", 1);
+    QVERIFY(place.intersects(QRect(bead->mapTo(s, QPoint(0, 0)), bead->size())));
+    QVERIFY(s->childAt(bead->mapTo(s, bead->rect().center())) == bead);
+    tapWithFinger(bead);
+    QCOMPARE(beadCount(s, Wire::Units), 1);
+    // Told once: the next taps bring no bubble again.
+    shownTouchHint(s)->hide();
+    tapWithFinger(button);
+    QVERIFY(!shownTouchHint(s));
+    QCOMPARE(beadCount(s, Wire::Units), 2);
 }
 
 void TestAbacus::buildAndConfirm()
@@ -744,6 +878,7 @@ void TestAbacus::inputDuringAnExchange()
         clickButton(s, u"BottoneCambio");
         putOn(s, 1, 1);
         QTest::mousePress(s->get<QWidget>(u"Bot_u"), Qt::RightButton);
+        tapWithFinger(s->get<QWidget>(u"pal_u", 0));
         typeAnswer(s->answerBox(), QString::number(appState().Whole));
         // The menus still work.
         if (pauses == 3)

@@ -274,20 +274,24 @@ void TestCommandLine::choicesForOneRun()
     TestEnvironment env;
     env.useShippedLanguages("Italian");
     const CommandLine help = readCommandLine({"quorbella", "--help"});
-    QVERIFY(help.output.contains("--large-text") && help.output.contains("--read-aloud"));
+    QVERIFY(help.output.contains("--large-text") && help.output.contains("--read-aloud") &&
+            help.output.contains("--touch-pad"));
 
-    const CommandLine line = readCommandLine({"quorbella", "--read-aloud", "--large-text"});
+    const CommandLine line =
+        readCommandLine({"quorbella", "--touch-pad", "--read-aloud", "--large-text"});
     QVERIFY(!line.exitStatus);
-    QCOMPARE(line.choices, (QStringList{"LargeText", "ReadAloud"}));
+    QCOMPARE(line.choices, (QStringList{"LargeText", "ReadAloud", "TouchPad"}));
     applyCommandLine(line);
     readMenuChoices();
     QVERIFY(appState().LargeText);
     QVERIFY(appState().ReadAloud);
+    QVERIFY(appState().TouchPad);
     QCOMPARE(savedSetting(env), languageSettingNaming("Italian")); // nothing of them saved
 
     applyCommandLine(readCommandLine({"quorbella"}));
     readMenuChoices();
     QVERIFY(!appState().LargeText);
+    QVERIFY(!appState().TouchPad);
 }
 
 void TestCommandLine::startInAnotherLanguage()

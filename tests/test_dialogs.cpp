@@ -4,7 +4,9 @@
 
 #include "TestSupport.h"
 
+#include "app/FormMenu.h"
 #include "app/Startup.h"
+#include "frame/AppState.h"
 #include "frame/Feedback.h"
 #include "lang/Catalogue.h"
 #include "ui/Dialogs.h"
@@ -22,13 +24,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
-// A box as it stood on the screen: its title and its buttons' captions.
+// A box as it stood on the screen: its title, its buttons' captions and the height of its
+// lowest button.
 struct ShownBox {
     QString title;
     QStringList buttons; // Yes, No, OK, Cancel: those the box has, in this order
+    int buttonHeight = 0;
 };
 
 // Watches for the program's next box, notes what it shows and closes it as Escape would, so
@@ -54,8 +59,12 @@ private:
                 for (const QDialogButtonBox::StandardButton which :
                      {QDialogButtonBox::Yes, QDialogButtonBox::No, QDialogButtonBox::Ok,
                       QDialogButtonBox::Cancel}) {
-                    if (QPushButton* button = bar->button(which))
+                    if (QPushButton* button = bar->button(which)) {
                         seen.buttons << button->text();
+                        seen.buttonHeight = seen.buttonHeight == 0
+                                                ? button->height()
+                                                : std::min(seen.buttonHeight, button->height());
+                    }
                 }
             }
             shown.append(seen);
@@ -64,6 +73,18 @@ private:
     }
     QTimer timer_;
 };
+
+// The question box (answered No), the error box and the input box (cancelled) of the toolkit
+// itself, as they stood on the screen.
+void showEachBox(QList<ShownBox>& shown)
+{
+    WidgetDialogs real;
+    BoxCloser closer;
+    QVERIFY(!real.askYesNo(BoxTitle(), QStringLiteral("?")));
+    real.message(Dialogs::Icon::Error, BoxTitle(), QStringLiteral("!"));
+    QCOMPARE(real.input(BoxTitle(), QStringLiteral("?"), QStringLiteral("50")), std::nullopt);
+    shown = closer.shown;
+}
 
 // What the boxes of a language should carry.
 struct BoxTexts {
@@ -103,6 +124,8 @@ private Q_SLOTS:
     void boxButtonsAreRinged();
     void boxesGrowWithLargeText_data();
     void boxesGrowWithLargeText();
+    void buttonsForFingers_data();
+    void buttonsForFingers();
 };
 
 void TestDialogs::boxesOfTheMainMenu_data()
@@ -169,18 +192,13 @@ void TestDialogs::realBoxesCarryTheTexts()
 {
     TestEnvironment env;
     const BoxTexts expected = useRowLanguage(env);
-    WidgetDialogs real;
-    BoxCloser closer;
-
-    QVERIFY(!real.askYesNo(BoxTitle(), QStringLiteral("?")));
-    real.message(Dialogs::Icon::Error, BoxTitle(), QStringLiteral("!"));
-    QCOMPARE(real.input(BoxTitle(), QStringLiteral("?"), QStringLiteral("50")), std::nullopt);
-
-    QCOMPARE(closer.shown.size(), 3);
-    QCOMPARE(closer.shown[0].buttons, expected.yesNo);
-    QCOMPARE(closer.shown[1].buttons, QStringList{expected.okCancel.front()});
-    QCOMPARE(closer.shown[2].buttons, expected.okCancel);
-    for (const ShownBox& box : closer.shown)
+    QList<ShownBox> shown;
+    showEachBox(shown);
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[0].buttons, expected.yesNo);
+    QCOMPARE(shown[1].buttons, QStringList{expected.okCancel.front()});
+    QCOMPARE(shown[2].buttons, expected.okCancel);
+    for (const ShownBox& box : shown)
         QCOMPARE(box.title, expected.title);
 }
 
@@ -285,6 +303,48 @@ void TestDialogs::boxesGrowWithLargeText()
         // Wider than the toolkit's 500 px, as far as the display (800 px offscreen) lets it.
         QVERIFY2(textWidth > 500, qPrintable(QString::number(textWidth)));
         QVERIFY2(lines <= 6, qPrintable(QString::number(lines)));
+    }
+}
+
+void TestDialogs::buttonsForFingers_data()
+{
+    QTest::addColumn<QSize>("display");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<bool>("keys"); // the on-screen keys' choice
+    QTest::addColumn<int>("least"); // the least height of the buttons; 0: the toolkit's own
+    QTest::newRow("neither choice") << QSize(1920, 1080) << false << false << 0;
+    QTest::newRow("the keys") << QSize(1920, 1080) << false << true << 36;
+    QTest::newRow("large text") << QSize(1920, 1080) << true << false << 36;
+    QTest::newRow("a 4K display") << QSize(3840, 2160) << false << true << 72;
+    QTest::newRow("a smaller display") << QSize(1366, 768) << false << true << 26;
+}
+
+// With large text or the on-screen keys on, a finger hits the boxes' buttons: at least 9 mm
+// high on a 21.5-inch 1920 x 1080 display, and as much larger as the display is.
+void TestDialogs::buttonsForFingers()
+{
+    QFETCH(QSize, display);
+    QFETCH(bool, large);
+    QFETCH(bool, keys);
+    QFETCH(int, least);
+    TestEnvironment env;
+    env.startLikeTheProgram();
+    setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
+    // The choices as the main menu keeps them, read as at a start.
+    env.writeFile(QStringLiteral("LangSetting.ini"),
+                  languageSettingNaming("Italian") +
+                      "[Choices]\r\nLargeText=" + QByteArray::number(large) +
+                      "\r\nTouchPad=" + QByteArray::number(keys) + "\r\n");
+    readMenuChoices();
+    QCOMPARE(appState().TouchPad, keys);
+    QList<ShownBox> shown;
+    showEachBox(shown);
+    QCOMPARE(shown.size(), 3);
+    for (const ShownBox& box : shown) {
+        if (least == 0)
+            QVERIFY2(box.buttonHeight < 36, qPrintable(QString::number(box.buttonHeight)));
+        else
+            QVERIFY2(box.buttonHeight >= least, qPrintable(QString::number(box.buttonHeight)));
     }
 }
 

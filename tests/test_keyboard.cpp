@@ -10,9 +10,11 @@
 #include "TestSupport.h"
 
 #include "app/Startup.h"
+#include "frame/AnswerPad.h"
 #include "frame/AppState.h"
 #include "frame/ExerciseFrame.h"
 #include "frame/Feedback.h"
+#include "frame/PadKey.h"
 #include "lang/Catalogue.h"
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
@@ -229,6 +231,7 @@ private Q_SLOTS:
     void chooserByKeys();
     void checkBoxByKeys();
     void takingAwayByKeys();
+    void onScreenKeysLeaveTheKeyboard();
 };
 
 void TestKeyboard::swallowedClickChangesNothing_data()
@@ -271,22 +274,36 @@ void TestKeyboard::swallowedClickChangesNothing()
 void TestKeyboard::keysDuringTheExchange_data()
 {
     QTest::addColumn<const Exchange*>("exchange");
-    for (const Exchange& exchange : kExchanges)
-        QTest::newRow(exchange.question.screen) << &exchange;
+    QTest::addColumn<bool>("onScreen"); // typed with the on-screen keys instead
+    for (const bool onScreen : {false, true}) {
+        for (const Exchange& exchange : kExchanges)
+            QTest::addRow("%s%s", exchange.question.screen, onScreen ? " on-screen keys" : "")
+                << &exchange << onScreen;
+    }
 }
 
 // Digits typed while the exchange blinks stay in the answer box; Enter does nothing until it
-// ends.
+// ends, on the keyboard or on the screen.
 void TestKeyboard::keysDuringTheExchange()
 {
     QFETCH(const Exchange*, exchange);
+    QFETCH(bool, onScreen);
     TestEnvironment env;
+    appState().TouchPad = onScreen;
     Screen* s = openOn(env, exchange->question);
     QVERIFY(s);
     const QString answer = QString::fromLatin1(exchange->question.answer);
     runExchange(s, *exchange, [&] {
-        typeOnKeyboard(s, answer);
-        pressEnter(s);
+        if (!onScreen) {
+            typeOnKeyboard(s, answer);
+            pressEnter(s);
+            return;
+        }
+        AnswerPad* pad = AnswerPad::of(s);
+        QVERIFY(pad->isVisible());
+        for (const QChar digit : answer)
+            tapWithFinger(pad->characterKey(digit));
+        tapWithFinger(pad->enterKey());
     });
     TextBoxControl* box = answerBoxOf(s);
     QCOMPARE(box->text(), answer);
@@ -948,6 +965,36 @@ void TestKeyboard::takingAwayByKeys()
     QCOMPARE(focused(), s->get<QWidget>(u"Decina1", 0));
     pressKey(s, Qt::Key_Tab);
     QCOMPARE(focused(), s->get<QWidget>(u"BotDecine1"));
+}
+
+// The on-screen keys take no focus and leave the keyboard as it was: Tab never comes to them,
+// and a child may type some of an answer on the keyboard and the rest with the keys, then press
+// Enter on either.
+void TestKeyboard::onScreenKeysLeaveTheKeyboard()
+{
+    TestEnvironment env;
+    appState().TouchPad = true;
+    Screen* s = openOn(env, kRodsAddition);
+    QVERIFY(s);
+    QCoreApplication::processEvents();
+    AnswerPad* pad = AnswerPad::of(s);
+    QVERIFY(pad && pad->isVisible());
+    for (int presses = 0; presses < 60; ++presses) {
+        pressKey(s, Qt::Key_Tab);
+        QVERIFY(!qobject_cast<PadKey*>(focused()));
+    }
+    TextBoxControl* box = answerBoxOf(s);
+    QVERIFY(tabTo(s, box));
+    typeOnKeyboard(s, QStringLiteral("4"));
+    tapWithFinger(pad->characterKey(u'8'));
+    tapWithFinger(pad->backspaceKey());
+    tapWithFinger(pad->characterKey(u'7'));
+    QCOMPARE(focused(), box);
+    QCOMPARE(box->text(), QStringLiteral("47"));
+    pressEnter(s);
+    QCOMPARE(int(appState().CorrectCount), 1);
+    // On to the next question with the keyboard: Enter on "avanti", which has the focus.
+    QCOMPARE(focused(), qobject_cast<ExerciseFrame*>(s)->nextButton());
 }
 
 QTEST_MAIN(TestKeyboard)

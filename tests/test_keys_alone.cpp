@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "app/Startup.h"
+#include "frame/AnswerPad.h"
 #include "frame/AppState.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
@@ -257,15 +258,21 @@ private Q_SLOTS:
 void TestKeysAlone::everyScreen_data()
 {
     QTest::addColumn<const KeyPlay*>("play");
-    for (const KeyPlay& row : kPlays)
-        QTest::newRow(row.screen) << &row;
+    QTest::addColumn<bool>("keysShown"); // the on-screen keys' choice on: they change nothing here
+    for (const bool shown : {false, true}) {
+        for (const KeyPlay& row : kPlays)
+            QTest::addRow("%s%s", row.screen, shown ? " with the on-screen keys" : "")
+                << &row << shown;
+    }
 }
 
 void TestKeysAlone::everyScreen()
 {
     QFETCH(const KeyPlay*, play);
+    QFETCH(bool, keysShown);
     TestEnvironment env;
     env.startLikeTheProgram();
+    appState().TouchPad = keysShown;
     const AppState& state = appState();
     QString failed;
 
@@ -281,6 +288,9 @@ void TestKeysAlone::everyScreen()
     QCOMPARE(exercise->objectName(), QString::fromLatin1(play->screen));
     if (play->mode)
         QCOMPARE(state.ExerciseMode, QString::fromLatin1(play->mode));
+    QCoreApplication::processEvents();
+    const AnswerPad* pad = AnswerPad::of(exercise);
+    QCOMPARE(pad && pad->isVisible(), keysShown && pad);
 
     QVERIFY2(::play(QString::fromUtf8(play->wrong), failed), qPrintable(failed));
     QCOMPARE(state.WrongCount, std::int16_t(1));

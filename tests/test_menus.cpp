@@ -10,16 +10,22 @@
 #include "lang/Catalogue.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
+#include "ui/Twips.h"
 #include "ui/clsResize.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QKeySequence>
 #include <QFile>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
+#include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +62,10 @@ private Q_SLOTS:
     void unbuiltScreensAreDisabled();
     void exitAsksFirst();
     void doubleClickOpensOneScreen();
+    void doublePressOpensOneScreen_data();
+    void doublePressOpensOneScreen();
+    void entriesForFingers_data();
+    void entriesForFingers();
     void closingFromOutsideGoesTheUsualWay();
 };
 
@@ -261,12 +271,20 @@ void TestMenus::choicesAreTickedAndKept_data()
                                 << "LargeText";
     QTest::newRow("read aloud") << "Check3"
                                 << "ReadAloud";
+    QTest::newRow("on-screen keyboard") << "Check4"
+                                        << "TouchPad";
 }
 
 void TestMenus::choicesAreTickedAndKept()
 {
     QFETCH(QString, box);
     QFETCH(QString, key);
+    const auto* choice =
+        std::find_if(menuChoices().begin(), menuChoices().end(),
+                     [&key](const MenuChoice& c) { return key == QLatin1String(c.settingKey); });
+    QVERIFY(choice != menuChoices().end());
+    QCOMPARE(QLatin1String(choice->box), box);
+    const auto isOn = [choice] { return appState().*choice->field; };
     TestEnvironment env;
     env.useShippedLanguages();
     readMenuChoices();
@@ -275,10 +293,10 @@ void TestMenus::choicesAreTickedAndKept()
     connect(menu, &FormMenu::choiceChanged, menu, [&changes] { ++changes; });
     auto* check = menu->get<QCheckBox>(box);
     QVERIFY(check && !check->isChecked());
-    QVERIFY(!appState().LargeText && !appState().ReadAloud);
+    QVERIFY(!appState().LargeText && !appState().ReadAloud && !appState().TouchPad);
     check->click();
     QCOMPARE(changes, 1);
-    QCOMPARE(key == "LargeText" ? appState().LargeText : appState().ReadAloud, true);
+    QVERIFY(isOn());
     // Kept beside the language, which stays as it was.
     QFile setting(env.folder() + "/LangSetting.ini");
     QVERIFY(setting.open(QIODevice::ReadOnly));
@@ -293,7 +311,7 @@ void TestMenus::choicesAreTickedAndKept()
     QVERIFY(shownScreen()->get<QCheckBox>(box)->isChecked());
     resetAppState();
     readMenuChoices();
-    QCOMPARE(key == "LargeText" ? appState().LargeText : appState().ReadAloud, true);
+    QVERIFY(isOn());
 }
 
 void TestMenus::unbuiltScreensAreDisabled()
@@ -361,6 +379,130 @@ void TestMenus::doubleClickOpensOneScreen()
     QVERIFY(shown);
     QCOMPARE(shown->objectName(), QStringLiteral("FormScri"));
     QCOMPARE(appState().Fitter->SourceForm(), shown);
+}
+
+void TestMenus::doublePressOpensOneScreen_data()
+{
+    QTest::addColumn<QString>("hand");   // what opens the graphic menu
+    QTest::addColumn<bool>("elsewhere"); // the second press far from the first
+    QTest::addColumn<QString>("second"); // the screen the second press leaves shown
+    QTest::newRow("a double click") << "mouse" << false << "FormMenuGrafici";
+    QTest::newRow("a double tap") << "finger" << false << "FormMenuGrafici";
+    // A press of its own, elsewhere, acts at once; so does one on a menu opened by a key.
+    QTest::newRow("a click elsewhere") << "mouse" << true << "Form999x";
+    QTest::newRow("a tap elsewhere") << "finger" << true << "Form999x";
+    QTest::newRow("a key, then a click") << "keys" << false << "Form99a";
+}
+
+// The second press of a double click or a double tap on "Esercizi con supporto grafico" lands on
+// the graphic menu, where "inserisci le palline nell'abaco" stands: it must not open that too.
+// A press there after the double-click interval does.
+void TestMenus::doublePressOpensOneScreen()
+{
+    QFETCH(QString, hand);
+    QFETCH(bool, elsewhere);
+    QFETCH(QString, second);
+    TestEnvironment env;
+    env.startLikeTheProgram();
+    FormMenu* menu = openMainMenu();
+    auto* entry = menu->get<QPushButton>(u"Command2");
+    const QPoint first = middleOf(entry);
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    // Mouse events on the platform's clock, as a hand makes them.
+    const auto click = [](QPoint at, int timestamp) {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QWindow* window = shownScreen()->windowHandle();
+            qt_handleMouseEvent(window, window->mapFromGlobal(QPointF(at)), QPointF(at),
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::LeftButton, type, Qt::NoModifier, timestamp);
+            QCoreApplication::processEvents();
+            timestamp += 60;
+        }
+    };
+    const auto tap = [](QPoint at) { tapWithFinger(shownScreen()->windowHandle(), at); };
+    constexpr int start = 1'000'000;
+    if (hand == "keys") {
+        entry->setFocus();
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Space);
+    } else if (hand == "mouse") {
+        click(first, start);
+    } else {
+        tap(first);
+    }
+    QCOMPARE(shownScreenName(), QStringLiteral("FormMenuGrafici"));
+    // "dal numero al disegno", top left.
+    const QPoint at = elsewhere ? middleOf(shownScreen()->get<QWidget>(u"Command2")) : first;
+    if (hand == "finger")
+        tap(at);
+    else
+        click(at, start + 150);
+    QCOMPARE(shownScreenName(), second);
+    if (second != QStringLiteral("FormMenuGrafici"))
+        return;
+    // The same place a moment later: the entry under it opens.
+    if (hand == "mouse") {
+        click(at, start + 150 + interval);
+    } else {
+        QTest::qWait(interval + 50);
+        tap(at);
+    }
+    QCOMPARE(shownScreenName(), QStringLiteral("Form99a"));
+}
+
+void TestMenus::entriesForFingers_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QSize>("display");
+    QTest::addColumn<QString>("choice"); // the check box ticked on the main menu first, or ""
+    QTest::addColumn<int>("least");      // 0: the toolkit's own height, under 36
+    QTest::newRow("neither choice") << "Form99a" << QSize(1920, 1080) << "" << 0;
+    QTest::newRow("the keys") << "Form99a" << QSize(1920, 1080) << "Check4" << 36;
+    QTest::newRow("large text") << "Form99a" << QSize(1920, 1080) << "Check2" << 36;
+    QTest::newRow("a 4K display") << "Form99a" << QSize(3840, 2160) << "Check4" << 72;
+    // The main menu's own bar follows its box at once.
+    QTest::newRow("the main menu") << "FormMenu" << QSize(1920, 1080) << "Check4" << 36;
+}
+
+// With large text or the on-screen keys on, the menu bar's entries and the items of its menus
+// are as high as a finger needs, and the bar's entries keep off the display's top edge.
+void TestMenus::entriesForFingers()
+{
+    QFETCH(QString, screen);
+    QFETCH(QSize, display);
+    QFETCH(QString, choice);
+    QFETCH(int, least);
+    TestEnvironment env;
+    env.startLikeTheProgram();
+    setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
+    FormMenu* menu = openMainMenu();
+    if (!choice.isEmpty())
+        menu->get<QCheckBox>(choice)->click();
+    Screen* s = screen == "FormMenu" ? menu : openTestScreen(screen);
+    QVERIFY(s);
+    auto* bar = s->findChild<QMenuBar*>();
+    QVERIFY(bar);
+    QList<int> heights;
+    int items = 0;
+    for (QAction* entry : bar->actions()) {
+        const QRect place = bar->actionGeometry(entry);
+        heights << place.height();
+        if (least > 0)
+            QVERIFY2(place.top() >= 4, qPrintable(caption(entry)));
+        if (QMenu* popup = entry->menu()) {
+            popup->ensurePolished();
+            (void)popup->sizeHint(); // lays out its items
+            for (QAction* item : popup->actions()) {
+                heights << popup->actionGeometry(item).height();
+                ++items;
+            }
+        }
+    }
+    QVERIFY(items >= 2);
+    const int lowest = *std::min_element(heights.begin(), heights.end());
+    if (least == 0)
+        QVERIFY2(lowest < 36, qPrintable(QString::number(lowest)));
+    else
+        QVERIFY2(lowest >= least, qPrintable(QString::number(lowest)));
 }
 
 void TestMenus::closingFromOutsideGoesTheUsualWay()

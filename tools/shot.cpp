@@ -1,7 +1,6 @@
 // Saves a picture of one screen as a child would see it, for looking at layouts by hand:
-//   quorbella_shot [--large-text] [--same-draws] [--read-aloud] SCREEN WIDTHxHEIGHT LANGUAGE
-//   OUT.png [MODE]
-//                  [MENU-ENTRY | +ACTIONS]
+//   quorbella_shot [--large-text] [--touch-pad] [--same-draws] [--read-aloud]
+//                  SCREEN WIDTHxHEIGHT LANGUAGE OUT.png [MODE] [MENU-ENTRY | +ACTIONS]
 // The screen opens on a display of the given size in the given language file of the build
 // folder; MODE is stored in ExerciseMode first; MENU-ENTRY is triggered before the picture
 // (the box it opens is pictured instead, and answered No). ACTIONS, after a "+", are done
@@ -10,8 +9,9 @@
 // the text in a text box; "Tab", "Space", "Enter", "Left", "Right", "Up" and "Down" press that
 // key (also "Tab*4"), where the keyboard focus is; the name of a menu entry chooses it.
 // Animations run without their pauses. --large-text shows the screen with the large-text
-// choice on; --same-draws makes every run draw the same questions, so actions can answer them;
-// --read-aloud shows the screen as reading aloud makes it (its "listen" button), saying nothing.
+// choice on, --touch-pad with the on-screen keys' choice on; --same-draws makes every run draw
+// the same questions, so actions can answer them; --read-aloud shows the screen as reading aloud
+// makes it (its "listen" button), saying nothing.
 
 #include "app/ScreenFactory.h"
 #include "app/Startup.h"
@@ -22,6 +22,7 @@
 #include "lang/Catalogue.h"
 #include "lang/ProgramFolder.h"
 #include "ui/Controls.h"
+#include "ui/FingerTargets.h"
 #include "ui/Screen.h"
 #include "ui/TextSize.h"
 #include "ui/Twips.h"
@@ -129,10 +130,12 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     bool large = false;
+    bool touchPad = false;
     bool sameDraws = false;
     bool readAloud = false;
     while (argc > 1 && QByteArray(argv[1]).startsWith("--")) {
         large = large || QByteArray(argv[1]) == "--large-text";
+        touchPad = touchPad || QByteArray(argv[1]) == "--touch-pad";
         sameDraws = sameDraws || QByteArray(argv[1]) == "--same-draws";
         readAloud = readAloud || QByteArray(argv[1]) == "--read-aloud";
         --argc;
@@ -173,10 +176,12 @@ int main(int argc, char* argv[])
     state.ExerciseMode = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QStringLiteral("1");
     followCurrentLanguage();
     state.LargeText = large;
+    state.TouchPad = touchPad;
     setLargeText(large);
     state.ReadAloud = readAloud;
     if (readAloud)
         setSpeaker(std::make_unique<SilentSpeaker>());
+    setFingerTargets(large || touchPad);
     Screen* screen = openScreen(name);
     if (!screen)
         return 1;

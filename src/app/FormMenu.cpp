@@ -12,6 +12,7 @@
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/FingerTargets.h"
 #include "ui/TextSize.h"
 #include "ui/clsResize.h"
 
@@ -65,24 +66,43 @@ const ControlDesign kControls[] = {
      .font = arial(9.75),
      .place = {6900, 4140, 1920, 1500},
      .hidden = true},
+    {.kind = ControlKind::CheckBox,
+     .name = "Check4",
+     .caption = "Tastiera sullo schermo",
+     .font = arial(12),
+     .place = {3240, 4560, 3600, 375},
+     .handPointer = true},
+    // Lower than designed, below the fourth choice; as far from the bottom as the first button
+    // is from the top.
     {.kind = ControlKind::Button,
      .name = "Command1",
      .caption = "Esci",
      .font = arial(14.25),
-     .place = {2160, 4800, 4500, 1035},
+     .place = {2160, 5040, 4500, 1035},
      .picture = "esci.png",
      .handPointer = true},
 };
 
+// What the ui layer must know of the choices.
+void passChoicesDown()
+{
+    const AppState& state = appState();
+    setLargeText(state.LargeText);
+    setFingerTargets(state.LargeText || state.TouchPad);
+}
+
 } // namespace
 
-const std::array<MenuChoice, 2>& menuChoices()
+const std::array<MenuChoice, 3>& menuChoices()
 {
-    static constexpr std::array<MenuChoice, 2> choices = {{
+    static constexpr std::array<MenuChoice, 3> choices = {{
         {"Check2", "LargeText", &AppState::LargeText, "large-text",
          "Starts with the large text on, for this run, without changing the choice in the menu."},
         {"Check3", "ReadAloud", &AppState::ReadAloud, "read-aloud",
          "Starts with reading aloud on, for this run, without changing the choice in the menu."},
+        {"Check4", "TouchPad", &AppState::TouchPad, "touch-pad",
+         "Starts with the on-screen keys of the answer boxes on, for this run, without changing "
+         "the choice in the menu."},
     }};
     return choices;
 }
@@ -92,7 +112,7 @@ void readMenuChoices()
     for (const MenuChoice& choice : menuChoices())
         appState().*choice.field =
             readChoiceSetting(QString::fromLatin1(choice.settingKey)).value_or(false);
-    setLargeText(appState().LargeText);
+    passChoicesDown();
 }
 
 void activateMenuScreen(Screen* menu)
@@ -130,10 +150,11 @@ FormMenu::FormMenu() : Screen(QStringLiteral("FormMenu"), 8940, 6195)
 
 void FormMenu::followChoices()
 {
-    // The type of this screen grows or shrinks at once, not only at the next screen.
-    setLargeText(appState().LargeText);
+    // The type and the menu bar of this screen change at once, not only at the next screen.
+    passChoicesDown();
     if (clsResize* fitter = appState().Fitter.get())
         fitter->ResizeControls();
+    refreshFingerSizedEntries(this);
     followReadAloudChoice();
     showReadAloudState();
 }

@@ -16,7 +16,7 @@ struct MenuChoice {
     const char* option;
     const char* optionHelp;
 };
-const std::array<MenuChoice, 2>& menuChoices();
+const std::array<MenuChoice, 3>& menuChoices();
 // Each choice from the setting (or the command line), off when it holds none.
 void readMenuChoices();
 

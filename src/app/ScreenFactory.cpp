@@ -3,6 +3,7 @@
 #include "frame/AppState.h"
 #include "frame/SpokenCaptions.h"
 #include "lang/TranslateScreen.h"
+#include "ui/RepeatedPress.h"
 #include "ui/Screen.h"
 #include "ui/clsResize.h"
 
@@ -62,6 +63,7 @@ Screen* openScreen(const QString& name)
     static bool opening = false;
     if (opening || !isScreenAvailable(name))
         return nullptr;
+    watchPresses();
     opening = true;
     Screen* screen = createScreen(name);
     screen->beforeTranslation();
@@ -91,6 +93,9 @@ Screen* replaceScreen(Screen* current, const QString& next)
 {
     const QPointer<Screen> opener(current);
     Screen* opened = openScreen(next);
+    // The second press of a double tap or double click on the entry would act on this one.
+    if (opened)
+        ignoreSecondPress(opened);
     if (opened && opener)
         opener->leave();
     return opened;

@@ -29,6 +29,7 @@ struct AppState {
     // The main menu's own choices beyond the design, off unless a teacher turns them on.
     bool LargeText = false; // every font grows with the display
     bool ReadAloud = false; // instructions are spoken
+    bool TouchPad = false;  // the answer boxes' on-screen keys always shown
     std::int16_t CorrectCount = 0;
     std::int16_t WrongCount = 0;
     std::int16_t CurrentNumber = 0;

@@ -1,5 +1,6 @@
 #include "frame/ExerciseFrame.h"
 
+#include "frame/AnswerPad.h"
 #include "frame/AppState.h"
 #include "frame/Feedback.h"
 #include "frame/ListenButton.h"
@@ -506,6 +507,8 @@ void ExerciseFrame::useAnswerBox(TextBoxControl* box, int (*filter)(int),
 void ExerciseFrame::checkOnEnter(TextBoxControl* box, std::function<bool()> emptyReadsAsZero,
                                  std::function<void()> check)
 {
+    // Every answer box comes here: the on-screen keys serve them all.
+    AnswerPad::serve(this, box);
     connect(box, &TextBoxControl::enterReleased, this,
             [box, emptyReadsAsZero = std::move(emptyReadsAsZero), check = std::move(check)] {
                 if (!box->text().isEmpty() || emptyReadsAsZero())

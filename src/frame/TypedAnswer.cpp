@@ -20,8 +20,20 @@ bool typedAnswerGives(const QString& typed, int number, TypedIn form)
     return LeadingNumber(typed) == number;
 }
 
+namespace {
+
+constexpr const char* kTakesWords = "takesWords";
+
+} // namespace
+
+bool takesWords(const TextBoxControl* box)
+{
+    return box->property(kTakesWords).toBool();
+}
+
 void makeRoomForWords(TextBoxControl* box)
 {
+    box->setProperty(kTakesWords, true);
     // Twenty characters hold most answers but not all (Albanian words, hyphens between French
     // words, "SS" for "ß"), so every question can be answered in every accepted way.
     box->setMaxLength(

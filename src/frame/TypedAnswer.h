@@ -14,3 +14,5 @@ int currentWordsLanguage();
 bool typedAnswerGives(const QString& typed, int number, TypedIn form);
 // A box for answers in words takes the longest answer accepted for any number up to 99.
 void makeRoomForWords(TextBoxControl* box);
+// Whether the box was made for answers in words.
+bool takesWords(const TextBoxControl* box);

@@ -2,6 +2,7 @@
 
 #include "ui/BoxLook.h"
 #include "ui/BoxTitle.h"
+#include "ui/FingerTargets.h"
 #include "ui/FocusMark.h"
 #include "ui/Screen.h"
 
@@ -130,6 +131,7 @@ void WidgetDialogs::message(Icon icon, const QString& title, const QString& text
     growWithText(box);
     new FocusMark(&box);
     setButtonText(box, QMessageBox::Ok, boxButtonTexts().ok);
+    sizeButtonsForFingers(&box);
     const TitleAsGiven titleAsGiven(&box);
     box.exec();
 }
@@ -146,6 +148,7 @@ bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
     const BoxButtonTexts buttons = boxButtonTexts();
     setButtonText(box, QMessageBox::Yes, buttons.yes);
     setButtonText(box, QMessageBox::No, buttons.no);
+    sizeButtonsForFingers(&box);
     const TitleAsGiven titleAsGiven(&box);
     return box.exec() == QMessageBox::Yes;
 }
@@ -163,6 +166,7 @@ std::optional<QString> WidgetDialogs::input(const QString& title, const QString&
     const BoxButtonTexts buttons = boxButtonTexts();
     box.setOkButtonText(buttons.ok);
     box.setCancelButtonText(buttons.cancel);
+    sizeButtonsForFingers(&box);
     const TitleAsGiven titleAsGiven(&box);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;

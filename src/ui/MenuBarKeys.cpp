@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPointer>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 
 namespace {
@@ -32,16 +30,9 @@ public:
 
 } // namespace
 
-void useHighlightedEntries(QMenuBar* bar)
+QStyle* withHighlightedEntries(QStyle* base)
 {
-    // One style for every bar, made over the application's own once that is set.
-    static QPointer<ChosenEntryStyle> style;
-    if (!style) {
-        style = new ChosenEntryStyle(QStyleFactory::create(QApplication::style()->name()));
-        style->setParent(qApp);
-    }
-    if (bar->style() != style)
-        bar->setStyle(style);
+    return new ChosenEntryStyle(base);
 }
 
 void toggleMenuBarByKeys(QMenuBar* bar)

@@ -2,6 +2,7 @@
 
 #include "ui/ControlText.h"
 #include "ui/Controls.h"
+#include "ui/FingerTargets.h"
 #include "ui/FocusMark.h"
 #include "ui/Keyboard.h"
 #include "ui/MenuBarKeys.h"
@@ -241,7 +242,7 @@ QAction* Screen::addMenuEntry(const QString& name, const QString& caption)
 {
     QMenuBar* bar = menuBar();
     bar->setFont(fontOf(arial(12)));
-    useHighlightedEntries(bar);
+    useMenuStyle(bar);
     QAction* action = bar->addAction(caption);
     registerControl(action, name);
     return action;
@@ -252,6 +253,7 @@ QMenu* Screen::addMenu(const QString& name, const QString& caption)
     QAction* entry = addMenuEntry(name, caption);
     auto* menu = new QMenu(this);
     menu->setFont(menuBar()->font());
+    useMenuStyle(menu);
     entry->setMenu(menu);
     return menu;
 }

@@ -1,11 +1,16 @@
 #include "screens/abacus/AbacusDrawing.h"
 
+#include "frame/ExerciseFrame.h"
+#include "lang/Catalogue.h"
 #include "screens/PlaceColours.h"
 #include "ui/Controls.h"
 #include "ui/Screen.h"
+#include "ui/TouchHint.h"
+#include "ui/TouchInput.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -16,16 +21,34 @@ constexpr int kWireWidth = 3;
 constexpr double kStackedBeadSide = 600;
 // The tenth unit bead and the second column: units waiting to become a ten.
 constexpr int kSpareUnitsColour = 0x8080FF;
+// A finger held this long on a wire button takes a bead off.
+constexpr int kHoldToTakeOffMs = 500;
+// How a finger or a pen works the wire buttons (the tooltips tell of the mouse's buttons).
+const QString kTouchHint = QStringLiteral("0201");
 
-// The mouse and keys of one wire button.
+// The screen is running an exchange: the beads are its own until it ends.
+bool exchangeRunning(const QWidget* control)
+{
+    const auto* screen = qobject_cast<const ExerciseFrame*>(control->window());
+    return screen && screen->isAnimating();
+}
+
+// The mouse and keys of one wire button, and a finger or a pen: a tap puts a bead on, a press
+// held half a second takes one off; after the first, the button says so, with its tooltip.
 class WireButtonInput final : public QObject {
 public:
     WireButtonInput(QWidget* button, AbacusDrawing& abacus, Wire wire)
-        : abacus_(abacus), wire_(wire)
+        : button_(button), abacus_(abacus), wire_(wire)
     {
         button->installEventFilter(this);
         // The right button takes a bead off; it must not open a menu as well.
         button->setContextMenuPolicy(Qt::PreventContextMenu);
+        hold_.setSingleShot(true);
+        hold_.setInterval(kHoldToTakeOffMs);
+        connect(&hold_, &QTimer::timeout, this, [this] {
+            if (!exchangeRunning(button_))
+                abacus_.takeOff(wire_);
+        });
     }
 
 protected:
@@ -36,6 +59,11 @@ protected:
         case QEvent::MouseButtonDblClick: {
             // Each press counts, the second of a quick double click too.
             const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (byFingerOrPen(*mouse)) {
+                // A tap or a hold: which, the release or the time tells.
+                hold_.start();
+                return false; // the button still shows itself pressed
+            }
             if (mouse->button() == Qt::LeftButton) {
                 abacus_.putOn(wire_);
                 return false; // the button still shows itself pressed
@@ -43,6 +71,15 @@ protected:
             abacus_.takeOff(wire_);
             return true;
         }
+        case QEvent::MouseButtonRelease:
+            if (byFingerOrPen(*static_cast<QMouseEvent*>(event))) {
+                if (hold_.isActive() && !exchangeRunning(button_))
+                    abacus_.putOn(wire_);
+                hold_.stop();
+                if (!std::exchange(told_, true))
+                    tellHowFingersWorkIt();
+            }
+            return false;
         case QEvent::KeyPress:
             switch (static_cast<QKeyEvent*>(event)->key()) {
             case Qt::Key_Space:
@@ -68,8 +105,50 @@ protected:
     }
 
 private:
+    void tellHowFingersWorkIt() const
+    {
+        QStringList lines;
+        if (const QString tip = button_->toolTip(); !tip.isEmpty())
+            lines << tip;
+        if (const QString hint = GetText(kTouchHint); !hint.isEmpty())
+            lines << hint;
+        if (!lines.isEmpty())
+            showTouchHint(button_, lines.join(u'\n'));
+    }
+
+    QWidget* button_;
     AbacusDrawing& abacus_;
     Wire wire_;
+    QTimer hold_;
+    bool told_ = false; // once for each button: a child tapping on is not told again
+};
+
+// A press on a bead of a wire, by a finger or a mouse, takes the top bead of that wire off.
+class BeadPresses final : public QObject {
+public:
+    explicit BeadPresses(AbacusDrawing& abacus) : abacus_(abacus) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress &&
+            event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        for (const Wire wire : {Wire::Tens, Wire::Units}) {
+            for (int i = 0; i < abacus_.capacity(wire); ++i) {
+                if (abacus_.bead(wire, i) == watched) {
+                    abacus_.takeOff(wire);
+                    // Taken here, so the press does not go on to the screen, which would take
+                    // the focus off the answer box.
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    AbacusDrawing& abacus_;
 };
 
 ShapeControl* buildBead(Screen& screen, const char* name, int index, int colour,
@@ -240,5 +319,17 @@ AbacusDrawing::~AbacusDrawing() = default;
 
 void AbacusDrawing::attachWireButton(QWidget* button, Wire wire)
 {
-    wireButtons_.push_back(std::make_unique<WireButtonInput>(button, *this, wire));
+    inputs_.push_back(std::make_unique<WireButtonInput>(button, *this, wire));
+}
+
+void AbacusDrawing::takeOffPressedBeads()
+{
+    auto presses = std::make_unique<BeadPresses>(*this);
+    for (const auto* row : {&tensBeads_, &unitBeads_}) {
+        for (ShapeControl* bead : *row) {
+            bead->installEventFilter(presses.get());
+            bead->setCursor(Qt::PointingHandCursor);
+        }
+    }
+    inputs_.push_back(std::move(presses));
 }

@@ -45,10 +45,15 @@ public:
 
     // A wire button (Bot_da, Bot_u) worked with the mouse: a press of the left button puts a
     // bead on, a press of any other button takes one off. With the keyboard focus on it, Space,
-    // Enter or "+" puts one on and Backspace, Delete or "-" takes one off, for a touch screen or a
-    // mouse with one button. The drawing owns what reads the button, so nothing reaches a
-    // drawing that is gone while its screen's buttons are still being taken down.
+    // Enter or "+" puts one on and Backspace, Delete or "-" takes one off, for a mouse with one
+    // button. A finger or a pen puts one on with a tap and takes one off with a press held half
+    // a second; after the first the button shows its tooltip and how a finger works it. The
+    // drawing owns what reads the button, so nothing reaches a drawing that is gone while its
+    // screen's buttons are still being taken down.
     void attachWireButton(QWidget* button, Wire wire);
+    // Where the child works the wires: a press on a bead, the tap of a finger above all, takes
+    // the top bead of its wire off.
+    void takeOffPressedBeads();
 
     int tensOnWire() const { return TensOnWire; }
     int unitsOnWire() const { return UnitsOnWire; }
@@ -86,5 +91,5 @@ private:
     std::vector<ShapeControl*> unitBeads_;
     std::int16_t TensOnWire = 0;
     std::int16_t UnitsOnWire = 0;
-    std::vector<std::unique_ptr<QObject>> wireButtons_;
+    std::vector<std::unique_ptr<QObject>> inputs_; // what reads the wire buttons and the beads
 };

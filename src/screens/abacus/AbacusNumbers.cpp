@@ -160,6 +160,7 @@ void AbacusNumbers::buildWireControls()
     buildAll(rows);
     abacus_->attachWireButton(get<QWidget>(u"Bot_da"), Wire::Tens);
     abacus_->attachWireButton(get<QWidget>(u"Bot_u"), Wire::Units);
+    abacus_->takeOffPressedBeads();
     // The wire buttons, then down the other side: "Ricomincia" above "Conferma".
     chainTabOrder({get<QWidget>(u"Bot_ricomincia"), get<QWidget>(u"BottoneConferma")});
     connect(get<ButtonControl>(u"BottoneConferma"), &QPushButton::clicked, this,

@@ -23,6 +23,7 @@ AbacusSum::AbacusSum(const FrameVariant& variant, const AbacusSumDesign& design,
            .align = Align::Centre,
            .maxLength = 4});
     abacus_ = std::make_unique<AbacusDrawing>(*this, design.abacus);
+    abacus_->takeOffPressedBeads();
     if (design.exchangeButton.width > 0) {
         build({.kind = ControlKind::Button,
                .name = "BottoneCambio",
