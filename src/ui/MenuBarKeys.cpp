@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
@@ -17,14 +18,20 @@ public:
                      const QWidget* widget) const override
     {
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-        if (element == CE_MenuBarItem && item && (item->state & State_Selected) &&
-            (item->state & State_Enabled)) {
-            QStyleOptionMenuItem chosen = *item;
-            chosen.state |= State_Sunken;
-            QProxyStyle::drawControl(element, &chosen, painter, widget);
+        if (element != CE_MenuBarItem || !item) {
+            QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
-        QProxyStyle::drawControl(element, option, painter, widget);
+        QStyleOptionMenuItem shown = *item;
+        if ((item->state & State_Selected) && (item->state & State_Enabled))
+            shown.state |= State_Sunken;
+        painter->save();
+        // The style underlines an entry as if it reached the foot of the bar; where the bar is
+        // taller (finger-sized entries, the loudspeaker beside them) that line would float.
+        if (widget && item->rect.bottom() < widget->rect().bottom())
+            painter->setClipRect(item->rect.adjusted(0, 0, 0, -1), Qt::IntersectClip);
+        QProxyStyle::drawControl(element, &shown, painter, widget);
+        painter->restore();
     }
 };
 
