@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
+#include "app/DisplayMissing.h"
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -13,7 +15,10 @@ int main(int argc, char* argv[])
         if (const std::optional<int> status = handleCommandLine(QCoreApplication::arguments()))
             return *status;
     }
+    // No display: one line and a plain exit status instead of the toolkit's abort.
+    auto lookingForDisplay = std::make_unique<DisplayMissingAnswer>();
     QApplication app(argc, argv);
+    lookingForDisplay.reset();
     setUpApplication();
     if (!StartProgram())
         return 0;
