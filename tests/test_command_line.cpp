@@ -91,6 +91,7 @@ private Q_SLOTS:
     void screensInWindows_data();
     void screensInWindows();
     void windowsScaleTheirControls();
+    void windowKeepsItsPlace();
 };
 
 void TestCommandLine::initTestCase()
@@ -434,6 +435,36 @@ void TestCommandLine::windowsScaleTheirControls()
     menu->resize(menu->width() * 3 / 2, menu->height());
     QCoreApplication::processEvents();
     QVERIFY(menu->get<QWidget>(u"Command1")->width() > before * 4 / 3);
+}
+
+void TestCommandLine::windowKeepsItsPlace()
+{
+    const auto reset = resetsCommandLine();
+    TestEnvironment env;
+    env.useShippedLanguages("Italian");
+    applyCommandLine(readCommandLine({"quorbella", "--windowed"}));
+    QVERIFY(StartProgram());
+    Screen* title = shownScreen();
+    QVERIFY(title);
+    // The teacher moves the window and makes it larger; every next screen opens there, as large.
+    title->move(20, 20);
+    title->resize(1100, 700);
+    QCoreApplication::processEvents();
+    clickButton(title, u"BottoneAvvio");
+    for (const char16_t* next : {u"Command2", u"Command1"}) {
+        Screen* screen = shownScreen();
+        QVERIFY(screen);
+        QCOMPARE(screen->pos(), QPoint(20, 20));
+        QCOMPARE(screen->size(), QSize(1100, 700));
+        clickButton(screen, next);
+    }
+    // Maximised, it opens the next one maximised.
+    Screen* menu = shownScreen();
+    QCOMPARE(menu->objectName(), QStringLiteral("FormMenu"));
+    menu->showMaximized();
+    QCoreApplication::processEvents();
+    clickButton(menu, u"Command3");
+    QVERIFY(shownScreen()->isMaximized());
 }
 
 QTEST_MAIN(TestCommandLine)
