@@ -124,8 +124,10 @@ void TestMonitors::nextScreenFollowsTheMonitor()
         windowed ? QRect(kLeft.topLeft() + QPoint(30, 40), QSize(900, 650)) : kLeft;
     title->windowHandle()->setGeometry(onLeft);
     QTRY_COMPARE(title->screen(), monitorAt(kLeft));
-    if (!windowed)
+    if (!windowed) {
+        QTRY_VERIFY(title->isFullScreen() && title->geometry() == kLeft);
         checkCovers(title, kLeft);
+    }
 
     clickButton(title, u"BottoneAvvio");
     Screen* menu = shownScreen();

@@ -1,5 +1,6 @@
 #include "ui/Dialogs.h"
 
+#include "ui/BoxWindows.h"
 #include "ui/Screen.h"
 #include "ui/TextSize.h"
 
@@ -113,6 +114,7 @@ void WidgetDialogs::message(Icon icon, const QString& title, const QString& text
                     boxOwner());
     box.setFont(boxFont());
     setButtonText(box, QMessageBox::Ok, boxButtonTexts().ok);
+    const BoxOnScreen kept(box);
     box.exec();
 }
 
@@ -125,6 +127,7 @@ bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
     const BoxButtonTexts buttons = boxButtonTexts();
     setButtonText(box, QMessageBox::Yes, buttons.yes);
     setButtonText(box, QMessageBox::No, buttons.no);
+    const BoxOnScreen kept(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -139,6 +142,7 @@ std::optional<QString> WidgetDialogs::input(const QString& title, const QString&
     const BoxButtonTexts buttons = boxButtonTexts();
     box.setOkButtonText(buttons.ok);
     box.setCancelButtonText(buttons.cancel);
+    const BoxOnScreen kept(box);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.textValue();

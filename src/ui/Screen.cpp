@@ -290,9 +290,9 @@ void Screen::placeWindow()
     setMinimumSize(kSmallestDisplay.boundedTo(
         QSize(twipsToPixels(display.width()), twipsToPixels(display.height()))));
     if (const WindowPlace kept = keptWindowPlace(); kept.geometry.isValid()) {
-        // Where the teacher had the last screen, as large.
-        resize(kept.geometry.size());
-        move(kept.geometry.topLeft());
+        // Where the teacher had the last screen, as large: its inner area, which a window
+        // manager frames as it framed the last one.
+        setGeometry(kept.geometry);
         if (kept.maximised)
             setWindowState(windowState() | Qt::WindowMaximized);
     } else {
@@ -341,13 +341,20 @@ void Screen::monitorChanged()
 {
     // Moved to another monitor (by the window manager, the teacher, or a monitor unplugged):
     // the next screens open there, and a full screen covers it without a window manager too.
-    if (!isVisible() || leaving_)
-        return;
-    followMonitorOf(this);
-    if (windowedScreens() || (isFullScreen() && geometry() == screen()->geometry()))
-        return; // a window manager has it covered already
-    setWindowState(windowState() & ~Qt::WindowFullScreen);
-    coverMonitor();
+    // Once the move is over: a move to another X screen makes the window anew.
+    QTimer::singleShot(0, this, [this] {
+        if (!placed_ || leaving_ || !screen())
+            return;
+        followMonitorOf(this);
+        // Made anew on another X screen, it has yet to be given the keyboard (and, by a window
+        // manager, the place above the panels that goes with it).
+        if (!isActiveWindow())
+            activateWindow();
+        if (windowedScreens() || (isFullScreen() && geometry() == screen()->geometry()))
+            return; // a window manager has it covered already
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        coverMonitor();
+    });
 }
 
 void Screen::moveEvent(QMoveEvent* event)
@@ -376,7 +383,7 @@ void Screen::keepPlace()
         return;
     // A maximised window keeps the place it had before, to come back to.
     const bool maximised = isMaximized();
-    keepWindowPlace({maximised ? keptWindowPlace().geometry : QRect(pos(), size()), maximised});
+    keepWindowPlace({maximised ? keptWindowPlace().geometry : geometry(), maximised});
 }
 
 void Screen::buildChooser(const ControlDesign& frame, std::span<const ControlDesign> options,

@@ -9,8 +9,9 @@
 bool windowedScreens();
 void setWindowedScreens(bool windowed);
 
-// Where the last windowed screen stood: the top left corner of its frame and its inner size,
-// and whether it was maximised. An invalid geometry until a windowed screen has been placed.
+// Where the last windowed screen stood (its inner area on the desktop, without the frame a
+// window manager adds) and whether it was maximised. An invalid geometry until a windowed
+// screen has been placed.
 struct WindowPlace {
     QRect geometry;
     bool maximised = false;
