@@ -5,11 +5,26 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace {
 
 const QString kAppId = QStringLiteral(QUORBELLA_APP_ID);
-constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// The sizes window managers draw a window's icon at (title bar, taskbar, window list), twice
+// as large on a display of scale 2. Larger ones serve launchers and menus, which take them
+// from the installed icon theme through the menu entry: in the window they only cost memory,
+// held as pictures and sent again to the display.
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128};
+
+// A PNG file as a picture, read as PNG: telling its format by its bytes would load every
+// image plugin.
+QPixmap pngFile(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 } // namespace
 
@@ -22,8 +37,9 @@ QIcon programIcon()
         for (const int size : kIconSizes) {
             const QString path = QStringLiteral("%1/hicolor/%2x%2/apps/%3.png")
                                      .arg(folder, QString::number(size), kAppId);
-            if (QFileInfo::exists(path))
-                icon.addFile(path, QSize(size, size));
+            if (const QPixmap picture = QFileInfo::exists(path) ? pngFile(path) : QPixmap();
+                !picture.isNull())
+                icon.addPixmap(picture);
         }
         if (!icon.isNull())
             return icon;
