@@ -66,6 +66,14 @@ QProcessEnvironment bareEnvironment(const QString& runtime)
     return bare;
 }
 
+// The program started with --windowed, in Italian: its title screen, or nullptr.
+Screen* startWindowed(TestEnvironment& env)
+{
+    env.useShippedLanguages("Italian");
+    applyCommandLine(readCommandLine({"quorbella", "--windowed"}));
+    return StartProgram() ? shownScreen() : nullptr;
+}
+
 // Whatever a test applies from a command line lasts only for that test.
 auto resetsCommandLine()
 {
@@ -412,10 +420,7 @@ void TestCommandLine::windowsScaleTheirControls()
 {
     const auto reset = resetsCommandLine();
     TestEnvironment env;
-    env.useShippedLanguages("Italian");
-    applyCommandLine(readCommandLine({"quorbella", "--windowed"}));
-    QVERIFY(StartProgram());
-    Screen* title = shownScreen();
+    Screen* title = startWindowed(env);
     QVERIFY(title);
     // The controls stand where they were drawn, in proportion to the window.
     const TwipsRect start = twipsGeometry(title->get<QWidget>(u"BottoneAvvio"));
@@ -441,10 +446,7 @@ void TestCommandLine::windowKeepsItsPlace()
 {
     const auto reset = resetsCommandLine();
     TestEnvironment env;
-    env.useShippedLanguages("Italian");
-    applyCommandLine(readCommandLine({"quorbella", "--windowed"}));
-    QVERIFY(StartProgram());
-    Screen* title = shownScreen();
+    Screen* title = startWindowed(env);
     QVERIFY(title);
     // The teacher moves the window and makes it larger; every next screen opens there, as large.
     title->move(20, 20);

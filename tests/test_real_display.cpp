@@ -34,6 +34,7 @@
 #include <QWindow>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -352,6 +353,39 @@ QString windowProperty(QWidget* window, const char* name)
         .value_or(QString());
 }
 
+// A real box of the program, opened by open: step sees it every 50 ms while it is on the
+// display, until step says it is done with it; then it is closed. Closed anyway after a while,
+// so that a test never waits on it.
+void whileABoxIsOpen(const std::function<void()>& open,
+                     const std::function<bool(QWidget* box)>& step)
+{
+    std::unique_ptr<Dialogs> recorder = setDialogs(std::make_unique<WidgetDialogs>());
+    const auto restore = qScopeGuard([&] { setDialogs(std::move(recorder)); });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&step] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box && box->isVisible() && step(box))
+            box->close();
+    });
+    QTimer::singleShot(kWaitMs * 3, &watch, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    watch.start(50);
+    open();
+    watch.stop();
+}
+
+// The title screen on the display itself, as in the classroom, on the monitor the program
+// starts on.
+Screen* openTitleOnTheDisplay(TestEnvironment& env)
+{
+    env.useShippedLanguages();
+    setDisplaySizeTwips({});
+    forgetProgramMonitor();
+    return openTestScreen(QStringLiteral("FormAvvio"));
+}
+
 QString describe(const QList<QRgb>& colours)
 {
     QStringList names;
@@ -409,11 +443,9 @@ void TestRealDisplay::screenCoversThePanel()
     const QRect panelPlace = desktop.panelPlace;
 
     TestEnvironment env;
-    env.useShippedLanguages();
-    setDisplaySizeTwips({}); // the display itself, as in the classroom
     env.random().push(0.99); // the title screen's background: FF00FF
     const QRgb background = 0xFF00FF;
-    Screen* title = openTestScreen(QStringLiteral("FormAvvio"));
+    Screen* title = openTitleOnTheDisplay(env);
     QVERIFY(title);
     title->activateWindow();
     QVERIFY2(QTest::qWaitFor([&] { return showsOnly(panelPlace, background); }, kWaitMs),
@@ -423,18 +455,11 @@ void TestRealDisplay::screenCoversThePanel()
                             .arg(describe(colourAcross(panelPlace)))));
 
     // A box of the program opens over the screen: the panel stays below both.
-    const std::unique_ptr<Dialogs> recorder = setDialogs(std::make_unique<WidgetDialogs>());
-    const auto restore = qScopeGuard([&] { setDialogs(std::make_unique<RecordingDialogs>()); });
     QList<QRgb> whileOpen;
     QElapsedTimer openFor;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box || !box->isActiveWindow()) {
-            if (openFor.isValid() && openFor.elapsed() > kWaitMs && box)
-                box->close(); // never left waiting
-            return;
-        }
+    whileABoxIsOpen(ShowInfoBox, [&](QWidget* box) {
+        if (!box->isActiveWindow())
+            return false;
         // From the moment the window manager has given the box the focus, for a while: some
         // move their panels up only after a moment.
         if (!openFor.isValid())
@@ -443,17 +468,8 @@ void TestRealDisplay::screenCoversThePanel()
         if (whileOpen.isEmpty() || std::all_of(whileOpen.begin(), whileOpen.end(),
                                                [background](QRgb c) { return c == background; }))
             whileOpen = shown;
-        if (openFor.elapsed() >= 1500)
-            box->close();
+        return openFor.elapsed() >= 1500;
     });
-    openFor.invalidate();
-    QTimer::singleShot(kWaitMs * 2, &watch, [] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            box->close();
-    });
-    watch.start(50);
-    ShowInfoBox();
-    watch.stop();
     QVERIFY2(!whileOpen.isEmpty(), "the box never came up");
     QEXPECT_FAIL("xfwm4 with xfce4-panel",
                  "xfwm4 4.18 puts a full-screen window below its panels whenever another window, "
@@ -483,15 +499,10 @@ void TestRealDisplay::boxStaysWithItsScreen()
     const Desktop desktop(programs, panelClass);
     QVERIFY2(desktop.failure.isEmpty(), qPrintable(desktop.failure));
     TestEnvironment env;
-    env.useShippedLanguages();
-    setDisplaySizeTwips({});
-    forgetProgramMonitor();
-    Screen* title = openTestScreen(QStringLiteral("FormAvvio"));
+    Screen* title = openTitleOnTheDisplay(env);
     QVERIFY(title);
     title->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(title, kWaitMs));
-    const std::unique_ptr<Dialogs> recorder = setDialogs(std::make_unique<WidgetDialogs>());
-    const auto restore = qScopeGuard([&] { setDialogs(std::make_unique<RecordingDialogs>()); });
 
     QString states;  // of the box, once shown
     QString actions; // what the window manager lets a user do with it
@@ -499,37 +510,28 @@ void TestRealDisplay::boxStaysWithItsScreen()
     bool back = false;
     int phase = 0;
     QElapsedTimer inPhase;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        if (phase == 0 && box->isActiveWindow()) {
-            states = windowProperty(box, "_NET_WM_STATE");
-            actions = windowProperty(box, "_NET_WM_ALLOWED_ACTIONS");
-            run(QStringLiteral("xdotool"), {"windowminimize", QString::number(box->winId())});
-            phase = 1;
-            inPhase.start();
-        } else if (phase == 1 && (box->isMinimized() || inPhase.elapsed() > 1500)) {
-            minimised = box->isMinimized();
-            // A press on the screen, away from the box.
-            run(QStringLiteral("xdotool"),
-                {"mousemove", "--screen", "0", "30", "300", "click", "1"});
-            phase = 2;
-            inPhase.restart();
-        } else if (phase == 2) {
-            back = box->isVisible() && !box->isMinimized() && box->isActiveWindow();
-            if (back || inPhase.elapsed() > kWaitMs)
-                box->close();
-        }
-    });
-    QTimer::singleShot(kWaitMs * 3, &watch, [] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            box->close(); // never left waiting
-    });
-    watch.start(50);
-    dialogs().askYesNo(QStringLiteral("Quorbella"), QStringLiteral("?"));
-    watch.stop();
+    whileABoxIsOpen(
+        [] { dialogs().askYesNo(QStringLiteral("Quorbella"), QStringLiteral("?")); },
+        [&](QWidget* box) {
+            if (phase == 0 && box->isActiveWindow()) {
+                states = windowProperty(box, "_NET_WM_STATE");
+                actions = windowProperty(box, "_NET_WM_ALLOWED_ACTIONS");
+                run(QStringLiteral("xdotool"), {"windowminimize", QString::number(box->winId())});
+                phase = 1;
+                inPhase.start();
+            } else if (phase == 1 && (box->isMinimized() || inPhase.elapsed() > 1500)) {
+                minimised = box->isMinimized();
+                // A press on the screen, away from the box.
+                run(QStringLiteral("xdotool"),
+                    {"mousemove", "--screen", "0", "30", "300", "click", "1"});
+                phase = 2;
+                inPhase.restart();
+            } else if (phase == 2) {
+                back = !box->isMinimized() && box->isActiveWindow();
+                return back || inPhase.elapsed() > kWaitMs;
+            }
+            return false;
+        });
     QVERIFY2(phase > 0, "the box never came up");
     QVERIFY2(states.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")), qPrintable(states));
     QEXPECT_FAIL("openbox with tint2",
@@ -545,48 +547,35 @@ void TestRealDisplay::boxStaysWithItsScreen()
 void TestRealDisplay::boxBehindItsScreenComesBack()
 {
     TestEnvironment env;
-    env.useShippedLanguages();
-    setDisplaySizeTwips({});
-    forgetProgramMonitor();
-    Screen* title = openTestScreen(QStringLiteral("FormAvvio"));
+    Screen* title = openTitleOnTheDisplay(env);
     QVERIFY(title);
     QVERIFY(QTest::qWaitForWindowExposed(title, kWaitMs));
-    const std::unique_ptr<Dialogs> recorder = setDialogs(std::make_unique<WidgetDialogs>());
-    const auto restore = qScopeGuard([&] { setDialogs(std::make_unique<RecordingDialogs>()); });
 
     bool behind = false;
     bool back = false;
     QElapsedTimer inPhase;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box || !box->isVisible())
-            return;
-        const QRect place = box->frameGeometry();
-        if (!inPhase.isValid()) {
-            if (!showsWindow(place, box, QGuiApplication::primaryScreen()))
-                return;
-            run(QStringLiteral("xdotool"), {"windowraise", QString::number(title->winId())});
-            inPhase.start();
-        } else if (!behind) {
-            behind = showsWindow(place, title, QGuiApplication::primaryScreen());
-            if (behind)
-                run(QStringLiteral("xdotool"), {"mousemove", "30", "300", "click", "1"});
-            else if (inPhase.elapsed() > kWaitMs)
-                box->close();
-        } else {
-            back = showsWindow(place, box, QGuiApplication::primaryScreen());
-            if (back || inPhase.elapsed() > 2 * kWaitMs)
-                box->close();
-        }
-    });
-    QTimer::singleShot(kWaitMs * 3, &watch, [] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            box->close(); // never left waiting
-    });
-    watch.start(50);
-    dialogs().askYesNo(QStringLiteral("Quorbella"), QStringLiteral("?"));
-    watch.stop();
+    whileABoxIsOpen(
+        [] { dialogs().askYesNo(QStringLiteral("Quorbella"), QStringLiteral("?")); },
+        [&](QWidget* box) {
+            const QRect place = box->frameGeometry();
+            QScreen* display = QGuiApplication::primaryScreen();
+            if (!inPhase.isValid()) {
+                if (showsWindow(place, box, display)) {
+                    run(QStringLiteral("xdotool"),
+                        {"windowraise", QString::number(title->winId())});
+                    inPhase.start();
+                }
+            } else if (!behind) {
+                behind = showsWindow(place, title, display);
+                if (behind)
+                    run(QStringLiteral("xdotool"), {"mousemove", "30", "300", "click", "1"});
+                return !behind && inPhase.elapsed() > kWaitMs;
+            } else {
+                back = showsWindow(place, box, display);
+                return back || inPhase.elapsed() > 2 * kWaitMs;
+            }
+            return false;
+        });
     QVERIFY2(behind, "the box could not be put behind its screen");
     QVERIFY2(back, "the box stayed behind its screen after a press on it");
 }
@@ -628,11 +617,7 @@ void TestRealDisplay::projectorKeepsTheScreens()
     };
     QVERIFY(pointerTo(1));
     TestEnvironment env;
-    env.useShippedLanguages();
-    setDisplaySizeTwips({});
-    forgetProgramMonitor();
-
-    Screen* title = openTestScreen(QStringLiteral("FormAvvio"));
+    Screen* title = openTitleOnTheDisplay(env);
     QVERIFY(title);
     QEXPECT_FAIL(
         "xfwm4 with xfce4-panel",
@@ -662,10 +647,7 @@ void TestRealDisplay::windowKeepsItsPlace()
     setWindowedScreens(true);
     const auto fullScreen = qScopeGuard([] { setWindowedScreens(false); });
     TestEnvironment env;
-    env.useShippedLanguages();
-    setDisplaySizeTwips({});
-    forgetProgramMonitor();
-    Screen* title = openTestScreen(QStringLiteral("FormAvvio"));
+    Screen* title = openTitleOnTheDisplay(env);
     QVERIFY(title);
     QVERIFY(QTest::qWaitForWindowExposed(title, kWaitMs));
     // Through the window manager, as a drag of the title bar and of a corner would.
