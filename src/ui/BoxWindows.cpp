@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <utility>
 #include <xcb/xcb.h>
 
 namespace {
@@ -189,11 +188,12 @@ private:
 
 void watchPresses(xcb_connection_t* connection)
 {
-    static bool installed = false;
-    if (std::exchange(installed, true))
+    // Made once, and kept installed for the rest of the run.
+    static PressBringsBoxBack* watch = nullptr;
+    if (watch)
         return;
-    // Lives as long as the application, which keeps it installed.
-    qApp->installNativeEventFilter(new PressBringsBoxBack(inputExtensionOpcode(connection)));
+    watch = new PressBringsBoxBack(inputExtensionOpcode(connection));
+    qApp->installNativeEventFilter(watch);
 }
 
 } // namespace
