@@ -406,6 +406,8 @@ private Q_SLOTS:
     void boxStaysWithItsScreen_data();
     void boxStaysWithItsScreen();
     void boxBehindItsScreenComesBack();
+    void anotherProgramComesOverAfterABox_data();
+    void anotherProgramComesOverAfterABox();
     void projectorKeepsTheScreens_data();
     void projectorKeepsTheScreens();
     void windowKeepsItsPlace_data();
@@ -419,7 +421,7 @@ void TestRealDisplay::initTestCase()
 {
     if (xServer().display.isEmpty())
         QSKIP(qPrintable(QStringLiteral("no X display: %1").arg(xServer().why)));
-    const QString missing = missingProgram({"xdotool", "xprop", "xwininfo"});
+    const QString missing = missingProgram({"xdotool", "xprop", "xwininfo", "xmessage"});
     QVERIFY2(missing.isEmpty(),
              qPrintable(missing + QStringLiteral(" is missing: run scripts/setup.sh")));
     // The program's lock, away from any copy running on this machine.
@@ -578,6 +580,40 @@ void TestRealDisplay::boxBehindItsScreenComesBack()
         });
     QVERIFY2(behind, "the box could not be put behind its screen");
     QVERIFY2(back, "the box stayed behind its screen after a press on it");
+}
+
+void TestRealDisplay::anotherProgramComesOverAfterABox_data()
+{
+    addDesktopRows();
+}
+
+// The screen kept over the panels for a box does not stay over the windows of a program the
+// teacher turns to afterwards.
+void TestRealDisplay::anotherProgramComesOverAfterABox()
+{
+    QFETCH(QStringList, programs);
+    QFETCH(QString, panelClass);
+    const Desktop desktop(programs, panelClass);
+    QVERIFY2(desktop.failure.isEmpty(), qPrintable(desktop.failure));
+    TestEnvironment env;
+    Screen* title = openTitleOnTheDisplay(env);
+    QVERIFY(title);
+    title->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(title, kWaitMs));
+    whileABoxIsOpen(ShowInfoBox, [](QWidget* box) { return box->isActiveWindow(); });
+    QVERIFY(QTest::qWaitForWindowActive(title, kWaitMs));
+
+    const Helper other(QStringLiteral("xmessage"), {"-center", "another program"},
+                       desktopSession().environment());
+    QRect place;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     place = placeOfWindow(QStringLiteral("Xmessage"));
+                     return !place.isEmpty() &&
+                            !showsWindow(place, title, QGuiApplication::primaryScreen());
+                 },
+                 kWaitMs),
+             "the other program's window stays below the screen");
 }
 
 void TestRealDisplay::projectorKeepsTheScreens_data()

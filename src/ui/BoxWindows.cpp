@@ -91,6 +91,15 @@ void askForLayer(xcb_connection_t* connection, QWidget* window, std::uint32_t la
     xcb_flush(connection);
 }
 
+// Asks the window manager to put the window below the others of its layer.
+void lower(xcb_connection_t* connection, QWidget* window)
+{
+    const std::uint32_t below = XCB_STACK_MODE_BELOW;
+    xcb_configure_window(connection, static_cast<xcb_window_t>(window->winId()),
+                         XCB_CONFIG_WINDOW_STACK_MODE, &below);
+    xcb_flush(connection);
+}
+
 // On a window not yet shown: the toolkit adds its own states to these when it shows it.
 void keepOutOfTaskbars(xcb_connection_t* connection, QWidget* box)
 {
@@ -236,8 +245,11 @@ BoxOnScreen::~BoxOnScreen()
                          if (state == Qt::ApplicationActive)
                              return;
                          if (xcb_connection_t* connection = x11Connection();
-                             connection && screen->windowHandle())
+                             connection && screen->windowHandle()) {
                              askForLayer(connection, screen, kLayerNormal);
+                             // Back in that layer it would come over the other program.
+                             lower(connection, screen);
+                         }
                          screen->setProperty(kLoweringProperty, false);
                          watch->deleteLater();
                      });
