@@ -212,6 +212,10 @@ private:
         if (bus_)
             return !address_.isEmpty();
         bus_ = std::make_unique<QProcess>();
+        // The services the bus starts (xfwm4's settings store) keep to the settings folder too.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings_.path());
+        bus_->setProcessEnvironment(environment);
         bus_->setStandardErrorFile(QProcess::nullDevice());
         bus_->start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
         QElapsedTimer waited;
