@@ -16,19 +16,54 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <algorithm>
 
 namespace {
 
-template <typename Work> double medianMs(int runs, Work work)
+// The median time of work; before each run, untimed, whatever goes with it.
+template <typename Work, typename Before = void (*)()>
+double medianMs(int runs, Before before, Work work)
 {
     QList<double> samples;
     for (int i = 0; i < runs; ++i) {
+        before();
         QElapsedTimer timer;
         timer.start();
         work();
         samples << timer.nsecsElapsed() / 1e6;
     }
     return median(samples);
+}
+
+template <typename Work> double medianMs(int runs, Work work)
+{
+    return medianMs(
+        runs, [] {}, work);
+}
+
+// Lets the events run until a window has been painted (on an X server the window must first be
+// mapped and exposed), at most for a few seconds.
+void untilPainted()
+{
+    struct PaintSeen final : QObject {
+        bool painted = false;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && watched->isWidgetType())
+                painted = true;
+            return false;
+        }
+    } seen;
+    qApp->installEventFilter(&seen);
+    QElapsedTimer waited;
+    waited.start();
+    QCoreApplication::processEvents();
+    while (!seen.painted && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    qApp->removeEventFilter(&seen);
+    if (!seen.painted)
+        qFatal("a window was not painted");
 }
 
 void prepareState()
@@ -40,30 +75,62 @@ void prepareState()
     readCommonTexts();
 }
 
-// The slowest screen to open on a large display, then a full-display rescale of the screen
-// with the most controls between two large displays, with the large text off or on.
+// The floor of opening a screen: a frameless window of the display's size with one label,
+// shown, painted and closed, as the cheapest screen could be.
+void showFloorWindow(QSize size)
+{
+    {
+        QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        window.setGeometry(QRect(QPoint(0, 0), size));
+        auto* label = new QLabel(QStringLiteral("Quorbella"), &window);
+        label->move(size.width() / 3, size.height() / 3);
+        window.show();
+        untilPainted();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Every screen opened on a large display against the floor, measured in the same runs, then a
+// full-display rescale of the screen with the most controls between two large displays, with
+// the large text off or on.
 void measureOnLargeDisplays(const QStringList& screens, const QString& largest, bool large)
 {
     setLargeText(large);
     const QSize big(1920, 1080);
     const QSize other(1366, 768);
     setDisplaySizeTwips(QSizeF(big) * kTwipsPerPixel);
-    QString slowest;
-    double slowestMs = 0;
+    QList<double> floorSamples;
+    QList<QPair<QString, double>> openings;
     for (const QString& name : screens) {
-        const double ms = medianMs(15, [&] {
+        // The floor just before each opening, so that both see the same load of the machine.
+        const auto floorNow = [&] {
+            QElapsedTimer floor;
+            floor.start();
+            showFloorWindow(big);
+            floorSamples << floor.nsecsElapsed() / 1e6;
+        };
+        const double ms = medianMs(15, floorNow, [&] {
             openScreen(name);
-            QCoreApplication::processEvents();
+            untilPainted();
             closeAllScreens();
         });
-        if (ms > slowestMs) {
-            slowestMs = ms;
-            slowest = name;
-        }
+        openings.append({name, ms});
     }
+    const double floorMs = median(floorSamples);
     const char* text = large ? "large text on" : "large text off";
-    report(qPrintable(QStringLiteral("Slowest opening at 1920 x 1080, %1 (%2)").arg(text, slowest)),
-           slowestMs, "ms");
+    report(qPrintable(QStringLiteral("Floor at 1920 x 1080 (one-label window), %1").arg(text)),
+           floorMs, "ms");
+    std::sort(openings.begin(), openings.end(),
+              [](const auto& a, const auto& b) { return a.second > b.second; });
+    report(qPrintable(QStringLiteral("Slowest opening at 1920 x 1080, %1 (%2)")
+                          .arg(text, openings.constFirst().first)),
+           openings.constFirst().second, "ms");
+    report(qPrintable(QStringLiteral("  its ratio to the floor (aim: at most 2)")),
+           openings.constFirst().second / floorMs, "");
+    for (const auto& [name, ms] : openings) {
+        if (ms > 2 * floorMs)
+            report(qPrintable(QStringLiteral("  over the aim: %1").arg(name)), ms / floorMs, "x");
+    }
 
     Screen* screen = openScreen(largest);
     QCoreApplication::processEvents();
@@ -90,8 +157,28 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     TestEnvironment env;
     env.useShippedLanguages();
-    registerAllScreens();
+    // The look, the fonts and the caches as the program sets them up.
+    setUpApplication();
     prepareState();
+
+    // --profile NAME [--large-text]: only opens that screen (or the floor window, "floor") again
+    // and again at 1920 x 1080, for a profiler to watch.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--profile")); at > 0) {
+        setLargeText(arguments.contains(QStringLiteral("--large-text")));
+        setDisplaySizeTwips(QSizeF(1920, 1080) * kTwipsPerPixel);
+        const QString name = arguments.value(at + 1);
+        for (int i = 0; i < 200; ++i) {
+            if (name == QLatin1String("floor")) {
+                showFloorWindow(QSize(1920, 1080));
+                continue;
+            }
+            openScreen(name);
+            untilPainted();
+            closeAllScreens();
+        }
+        return 0;
+    }
 
     std::printf("Opening a screen (load, translation, fitting, first question), median of 15:\n");
     QString largest;
@@ -100,7 +187,7 @@ int main(int argc, char* argv[])
     for (const QString& name : screens) {
         const double ms = medianMs(15, [&] {
             Screen* screen = openScreen(name);
-            QCoreApplication::processEvents();
+            untilPainted();
             if (screen->controls().size() > mostControls) {
                 mostControls = screen->controls().size();
                 largest = name;
@@ -121,7 +208,7 @@ int main(int argc, char* argv[])
     report(qPrintable("Full-display rescale of " + largest), resizeMs, "ms");
     closeAllScreens();
 
-    std::printf("On large displays (aim: under 16 ms):\n");
+    std::printf("On large displays (aim: at most twice the floor):\n");
     measureOnLargeDisplays(screens, largest, false);
     measureOnLargeDisplays(screens, largest, true);
 

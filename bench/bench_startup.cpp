@@ -2,8 +2,11 @@
 // nothing else: an empty window, one with a label, and the floor, a frameless full-display
 // window with one label (a window of the title screen's size, which the display must paint
 // too). The parent starts itself again and again as a child in each mode, in turn; each child
-// prints a line once its first picture has been painted.
+// prints a line once its first picture has been painted (see FirstPicture.h). And the memory the
+// program holds at its title screen, against a separate program of nothing but that floor
+// window, linked to Qt Widgets alone (floor_window.cpp).
 
+#include "FirstPicture.h"
 #include "Median.h"
 
 #include "app/ScreenFactory.h"
@@ -24,35 +27,6 @@
 namespace {
 
 constexpr int kRuns = 20;
-
-// Tells the parent once the first picture of a window has gone to the display: after the
-// first paint of the window or of anything on it, when that painting is over.
-class FirstPicture final : public QObject {
-public:
-    explicit FirstPicture(QWidget* window)
-    {
-        window->installEventFilter(this);
-        for (QWidget* child : window->findChildren<QWidget*>())
-            child->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !told_) {
-            told_ = true;
-            QTimer::singleShot(0, [] {
-                std::printf("shown\n");
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-        return false;
-    }
-
-private:
-    bool told_ = false;
-};
 
 int runChild(const QString& mode, int argc, char* argv[])
 {
@@ -94,22 +68,36 @@ int runChild(const QString& mode, int argc, char* argv[])
     return QApplication::exec();
 }
 
-// From the start of the process to the line that tells of the first picture.
-double timeChild(const QString& program, const QString& mode)
+struct ChildRun {
+    double ms = -1;     // from the start of the process to the line that tells of its first picture
+    double peakMiB = 0; // the most memory it held, shown and settled
+};
+
+ChildRun runTimed(const QString& program, const QStringList& arguments)
 {
     QProcess child;
+    ChildRun run;
     QElapsedTimer timer;
     timer.start();
-    child.start(program, {mode});
+    child.start(program, arguments);
     if (!child.waitForStarted())
-        return -1;
-    while (child.state() != QProcess::NotRunning) {
-        if (child.waitForReadyRead(5000) && child.readAll().contains("shown"))
+        return run;
+    QByteArray said;
+    while (child.state() != QProcess::NotRunning || child.bytesAvailable() > 0) {
+        if (!child.canReadLine() && !child.waitForReadyRead(5000))
+            break;
+        while (child.canReadLine()) {
+            const QByteArray line = child.readLine().trimmed();
+            if (line == "shown")
+                run.ms = timer.nsecsElapsed() / 1e6;
+            else if (line.startsWith("peak "))
+                run.peakMiB = line.mid(5).toDouble() / 1024;
+        }
+        if (run.peakMiB > 0)
             break;
     }
-    const double elapsed = timer.nsecsElapsed() / 1e6;
     child.waitForFinished();
-    return elapsed;
+    return run;
 }
 
 } // namespace
@@ -121,15 +109,22 @@ int main(int argc, char* argv[])
 
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
+    const QString floorWindow =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/bench_floor_window");
     QList<double> program;
     QList<double> empty;
     QList<double> label;
     QList<double> floor;
+    QList<double> programPeak;
+    QList<double> floorPeak;
     for (int i = 0; i < kRuns; ++i) {
-        empty << timeChild(self, QStringLiteral("--empty"));
-        label << timeChild(self, QStringLiteral("--label"));
-        floor << timeChild(self, QStringLiteral("--floor"));
-        program << timeChild(self, QStringLiteral("--program"));
+        empty << runTimed(self, {QStringLiteral("--empty")}).ms;
+        label << runTimed(self, {QStringLiteral("--label")}).ms;
+        floor << runTimed(self, {QStringLiteral("--floor")}).ms;
+        const ChildRun started = runTimed(self, {QStringLiteral("--program")});
+        program << started.ms;
+        programPeak << started.peakMiB;
+        floorPeak << runTimed(floorWindow, {}).peakMiB;
     }
     const double programMedian = median(program);
     report("empty Qt window shown (median)", median(empty), "ms");
@@ -138,5 +133,9 @@ int main(int argc, char* argv[])
     report("start-up to the title screen shown (median)", programMedian, "ms");
     report("ratio to the empty window", programMedian / median(empty), "");
     report("ratio to the full-display label (aim: at most 1.1)", programMedian / median(floor), "");
+    report("peak memory of the floor program, shown (median)", median(floorPeak), "MiB");
+    report("peak memory at the title screen (median)", median(programPeak), "MiB");
+    report("ratio to the floor program (aim: at most 1.15)",
+           median(programPeak) / median(floorPeak), "");
     return 0;
 }

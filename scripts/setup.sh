@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
+  libxcb1-dev # the window-manager hints of the boxes
   # reading aloud: Qt's speech module (its CMake package wants Qt Quick's on Debian 12), its
   # speech-dispatcher engine, and the service with espeak-ng's voices
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
@@ -14,7 +15,7 @@ packages=(
   clang libclang-rt-14-dev # the fuzz targets
   libicu-dev # tests only: the number words are checked against ICU's spelling rules
   dpkg-dev lintian desktop-file-utils appstream xdotool x11-utils # the package and its test
-  openbox tint2 icewm # tests only: full screen under window managers with a panel
+  openbox tint2 icewm xfwm4 xfce4-panel # tests only: full screen under window managers with a panel
 )
 
 missing=()

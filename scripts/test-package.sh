@@ -49,6 +49,7 @@ echo "== contents"
 dpkg -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$scratch/contents"
 expected=(
   /usr/bin/quorbella
+  "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/quorbella/quorbella-sound.so"
   /usr/share/applications/$app_id.desktop
   /usr/share/metainfo/$app_id.metainfo.xml
   /usr/share/man/man1/quorbella.1.gz
@@ -197,6 +198,21 @@ cmp -s "$root/data/LangSetting.ini" "$data/LangSetting.ini" ||
   fail "the installed LangSetting.ini was changed"
 kill -0 "$program_pid" || fail "the program ended: $(cat "$scratch/program.log")"
 echo "English saved in the user's configuration folder; the installed data is as shipped"
+
+# The sound libraries wait for the first sound, a wrong answer: then the installed sound
+# module is loaded from its folder.
+loaded() { grep -qF "$1" "/proc/$program_pid/maps"; }
+loaded libQt6Multimedia && fail "the menus load Qt Multimedia before any sound"
+# "Numbers only" at 2160..6660 of 8940 twips across, 1200..2115 of 6195 down below the menu
+# bar; then its first exercise at 120..2920 of 9285 across, 120..615 of 6150 down.
+click_in "$menu" 493 291
+wait_for 10 "numbers menu" window_other_than "$menu"
+numbers="$(window_other_than "$menu")"
+click_in "$numbers" 164 60
+wait_for 10 "written exercise" window_other_than "$numbers"
+timeout 5 xdotool key --delay 100 0 Return
+wait_for 10 "the sound module loaded" loaded /quorbella/quorbella-sound.so
+echo "sound module loaded at the first sound"
 stop_program
 
 # An ordinary window of the title screen, at its design size (9495 x 6645 twips) but never

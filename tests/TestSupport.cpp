@@ -137,6 +137,8 @@ TestEnvironment::TestEnvironment()
     savedSpeaker_ = setSpeaker(std::move(speech));
     savedRandom_ = setRandomSource(std::move(random));
     setProgramFolder(dir_.path());
+    // The real player, where a test uses it, finds its module in the build folder.
+    setSoundModuleFolder(QStringLiteral(QUORBELLA_SOUND_MODULE_DIR));
     // A 1024 x 768 display, whatever the platform reports.
     setDisplaySizeTwips({15360, 11520});
     setPauseScale(0.0);

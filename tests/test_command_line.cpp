@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -52,6 +53,27 @@ bool isOrdinaryWindow(const Screen* screen)
            !flags.testFlag(Qt::CustomizeWindowHint);
 }
 
+// A machine without any display: no X server, no Wayland, no platform named; the program's lock
+// in runtime.
+QProcessEnvironment bareEnvironment(const QString& runtime)
+{
+    QProcessEnvironment bare;
+    for (const char* name : {"PATH", "HOME", "LANG"}) {
+        if (qEnvironmentVariableIsSet(name))
+            bare.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
+    }
+    bare.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    return bare;
+}
+
+// The program started with --windowed, in Italian: its title screen, or nullptr.
+Screen* startWindowed(TestEnvironment& env)
+{
+    env.useShippedLanguages("Italian");
+    applyCommandLine(readCommandLine({"quorbella", "--windowed"}));
+    return StartProgram() ? shownScreen() : nullptr;
+}
+
 // Whatever a test applies from a command line lasts only for that test.
 auto resetsCommandLine()
 {
@@ -69,12 +91,15 @@ private Q_SLOTS:
     void parse();
     void withoutADisplay_data();
     void withoutADisplay();
+    void toolkitPlatformWithoutADisplay_data();
+    void toolkitPlatformWithoutADisplay();
     void startLanguageIsNotSaved();
     void choicesForOneRun();
     void startInAnotherLanguage();
     void screensInWindows_data();
     void screensInWindows();
     void windowsScaleTheirControls();
+    void windowKeepsItsPlace();
 };
 
 void TestCommandLine::initTestCase()
@@ -221,6 +246,14 @@ void TestCommandLine::withoutADisplay_data()
     QTest::newRow("the toolkit's options pass")
         << QStringList{"-platform", "offscreen", "-style=fusion", "--version"} << 0
         << "quorbella " QUORBELLA_VERSION << "";
+    // Anything that needs the screens says in one line that there is no display.
+    const QString noDisplay = "quorbella: no display found to show the screens on (neither DISPLAY "
+                              "nor WAYLAND_DISPLAY is set); without a display only --help and "
+                              "--version work.\n";
+    QTest::newRow("no arguments") << QStringList{} << 1 << "" << noDisplay;
+    QTest::newRow("screens asked for")
+        << QStringList{"--windowed", "--language", "English", "--large-text"} << 1 << ""
+        << noDisplay;
 }
 
 void TestCommandLine::withoutADisplay()
@@ -229,23 +262,50 @@ void TestCommandLine::withoutADisplay()
     QFETCH(int, exitStatus);
     QFETCH(QString, output);
     QFETCH(QString, error);
-    // A machine without any display: no X server, no Wayland, no platform named.
-    QProcessEnvironment bare;
-    for (const char* name : {"PATH", "HOME", "LANG", "XDG_RUNTIME_DIR"}) {
-        if (qEnvironmentVariableIsSet(name))
-            bare.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
-    }
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
     QProcess program;
-    program.setProcessEnvironment(bare);
+    program.setProcessEnvironment(bareEnvironment(runtime.path()));
     program.start(QStringLiteral(QUORBELLA_PROGRAM), arguments);
     QVERIFY(program.waitForFinished(30000));
 
     const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    // An abort (with its core dump) is a crash exit.
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.exitCode() == exitStatus, qPrintable(err));
     QVERIFY2(out.contains(output), qPrintable(out));
-    QVERIFY2(err.contains(error), qPrintable(err));
+    if (exitStatus == 1)
+        QCOMPARE(err, error); // that line alone, none of the toolkit's advice
+    else
+        QVERIFY2(err.contains(error), qPrintable(err));
+}
+
+void TestCommandLine::toolkitPlatformWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("-platform") << QStringList{"-platform", "offscreen"};
+    QTest::newRow("--platform, windowed") << QStringList{"--platform", "offscreen", "--windowed"};
+}
+
+void TestCommandLine::toolkitPlatformWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    // A platform that needs no display still starts the program: it takes its lock once the
+    // toolkit is up, and runs on until it is ended.
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcess program;
+    program.setProcessEnvironment(bareEnvironment(runtime.path()));
+    program.start(QStringLiteral(QUORBELLA_PROGRAM), arguments);
+    const auto end = qScopeGuard([&program] {
+        program.kill();
+        program.waitForFinished(5000);
+    });
+    const QString lock = runtime.filePath(QStringLiteral("quorbella.lock"));
+    QVERIFY2(QTest::qWaitFor([&] { return QFileInfo::exists(lock); }, 30000),
+             qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
+    QCOMPARE(program.state(), QProcess::Running);
 }
 
 void TestCommandLine::startLanguageIsNotSaved()
@@ -375,10 +435,7 @@ void TestCommandLine::windowsScaleTheirControls()
 {
     const auto reset = resetsCommandLine();
     TestEnvironment env;
-    env.useShippedLanguages("Italian");
-    applyCommandLine(readCommandLine({"quorbella", "--windowed"}));
-    QVERIFY(StartProgram());
-    Screen* title = shownScreen();
+    Screen* title = startWindowed(env);
     QVERIFY(title);
     // The controls stand where they were drawn, in proportion to the window.
     const TwipsRect start = twipsGeometry(title->get<QWidget>(u"BottoneAvvio"));
@@ -398,6 +455,33 @@ void TestCommandLine::windowsScaleTheirControls()
     menu->resize(menu->width() * 3 / 2, menu->height());
     QCoreApplication::processEvents();
     QVERIFY(menu->get<QWidget>(u"Command1")->width() > before * 4 / 3);
+}
+
+void TestCommandLine::windowKeepsItsPlace()
+{
+    const auto reset = resetsCommandLine();
+    TestEnvironment env;
+    Screen* title = startWindowed(env);
+    QVERIFY(title);
+    // The teacher moves the window and makes it larger; every next screen opens there, as large.
+    title->move(20, 20);
+    title->resize(1100, 700);
+    QCoreApplication::processEvents();
+    clickButton(title, u"BottoneAvvio");
+    for (const char16_t* next : {u"Command2", u"Command1"}) {
+        Screen* screen = shownScreen();
+        QVERIFY(screen);
+        QCOMPARE(screen->pos(), QPoint(20, 20));
+        QCOMPARE(screen->size(), QSize(1100, 700));
+        clickButton(screen, next);
+    }
+    // Maximised, it opens the next one maximised.
+    Screen* menu = shownScreen();
+    QCOMPARE(menu->objectName(), QStringLiteral("FormMenu"));
+    menu->showMaximized();
+    QCoreApplication::processEvents();
+    clickButton(menu, u"Command3");
+    QVERIFY(shownScreen()->isMaximized());
 }
 
 QTEST_MAIN(TestCommandLine)

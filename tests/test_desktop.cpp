@@ -13,7 +13,9 @@
 
 namespace {
 
+// The icon's files, and the sizes the windows take of them.
 const QList<int> kSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+const QList<int> kWindowSizes = {16, 22, 24, 32, 48, 64, 128};
 
 QString iconFile(const QString& themeFolder, int size)
 {
@@ -77,7 +79,7 @@ void TestDesktop::iconBesideTheData()
     copyIcons(root.filePath(themeFolder));
     setProgramFolder(root.filePath(programFolder));
 
-    QCOMPARE(sizesOf(programIcon()), kSizes);
+    QCOMPARE(sizesOf(programIcon()), kWindowSizes);
 }
 
 void TestDesktop::everyScreenHasTheIcon()
@@ -94,7 +96,7 @@ void TestDesktop::everyScreenHasTheIcon()
     static QTemporaryDir runtime; // the program's lock, apart from a copy running here
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QVERIFY(StartProgram());
-    QTRY_COMPARE(sizesOf(QApplication::windowIcon()), kSizes);
+    QTRY_COMPARE(sizesOf(QApplication::windowIcon()), kWindowSizes);
     closeAllScreens();
     for (const QString name : {"FormAvvio", "FormMenu"}) {
         Screen* screen = openTestScreen(name);

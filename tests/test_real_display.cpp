@@ -2,9 +2,11 @@
 // application object so that the screens live on it, with a window manager and its panel.
 // The screens cover the panel, also while a box is open; when another program destroys the
 // program's last window, the program ends as if closed. On the bare display, as in a kiosk,
-// the keyboard comes back to the screen when a box closes. Every wait has a time limit; without
-// an X server that can be started the tests are skipped, saying why, or fail where
-// QUORBELLA_REAL_DISPLAY_REQUIRED is set (the test command, whose set-up installs Xvfb).
+// the keyboard comes back to the screen when a box closes. The server has a second screen, a
+// projector, of its own size (Xvfb's own +xinerama and xrandr --setmonitor give the toolkit one
+// monitor only). Every wait has a time limit; without an X server that can be started the
+// tests are skipped, saying why, or fail where QUORBELLA_REAL_DISPLAY_REQUIRED is set (the test
+// command, whose set-up installs Xvfb).
 
 #include "TestSupport.h"
 
@@ -13,8 +15,10 @@
 #include "frame/AppState.h"
 #include "frame/ExerciseFrame.h"
 #include "frame/Feedback.h"
+#include "ui/Monitor.h"
 #include "ui/Screen.h"
 #include "ui/Twips.h"
+#include "ui/WindowMode.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +37,7 @@
 #include <QWindow>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -45,6 +50,7 @@ namespace {
 
 constexpr int kWaitMs = 10000;
 const QSize kDisplay(1024, 768);
+const QSize kProjector(1280, 800);
 
 // Xvfb on a display number of its own choosing (-displayfd), so tests running side by side
 // never meet; stopped when the test program ends.
@@ -64,10 +70,16 @@ public:
         }
         const QByteArray path = QFile::encodeName(program);
         const QByteArray fd = QByteArray::number(ready[1]);
-        const QByteArray screen = QByteArray::number(kDisplay.width()) + 'x' +
-                                  QByteArray::number(kDisplay.height()) + "x24";
-        const char* arguments[] = {path.constData(),   "-displayfd", fd.constData(), "-screen", "0",
-                                   screen.constData(), "-nolisten",  "tcp",          nullptr};
+        const auto size = [](QSize size) {
+            return QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) +
+                   "x24";
+        };
+        const QByteArray screen = size(kDisplay);
+        const QByteArray projector = size(kProjector);
+        const char* arguments[] = {path.constData(), "-displayfd", fd.constData(),
+                                   "-screen",        "0",          screen.constData(),
+                                   "-screen",        "1",          projector.constData(),
+                                   "-nolisten",      "tcp",        nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, ready[0]);
@@ -172,63 +184,215 @@ QString missingProgram(const QStringList& programs)
     return {};
 }
 
-bool windowManagerIsRunning()
+// What a desktop's programs expect besides the display: a message bus of their own (xfwm4 and
+// xfce4-panel keep their settings through it) and a settings folder of their own, so that
+// nothing of the machine's is read or changed. The bus lives until the test program ends.
+class DesktopSession {
+public:
+    QProcessEnvironment environment(int screen = 0)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"),
+                           xServer().display + u'.' + QString::number(screen));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings_.path());
+        if (startBus())
+            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
+        return environment;
+    }
+
+    void end()
+    {
+        if (bus_) {
+            bus_->kill();
+            bus_->waitForFinished(3000);
+            bus_.reset();
+        }
+    }
+
+private:
+    bool startBus()
+    {
+        if (bus_)
+            return !address_.isEmpty();
+        bus_ = std::make_unique<QProcess>();
+        // The services the bus starts (xfwm4's settings store) keep to the settings folder too.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings_.path());
+        bus_->setProcessEnvironment(environment);
+        bus_->setStandardErrorFile(QProcess::nullDevice());
+        bus_->start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+        QElapsedTimer waited;
+        waited.start();
+        while (!bus_->canReadLine() && waited.elapsed() < kWaitMs && bus_->waitForReadyRead(1000)) {
+        }
+        address_ = QString::fromLocal8Bit(bus_->readLine()).trimmed();
+        return !address_.isEmpty();
+    }
+
+    std::unique_ptr<QProcess> bus_;
+    QString address_;
+    QTemporaryDir settings_;
+};
+
+DesktopSession& desktopSession()
 {
-    // A window manager names a window of its own on the root window; one that has ended may
-    // leave the name behind, so that window must still be there.
-    static const QRegularExpression named(QStringLiteral("window id # (0x[0-9a-fA-F]+)"));
-    const QString id =
-        named
-            .match(run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"})
-                       .value_or(QString()))
-            .captured(1);
-    return !id.isEmpty() && run(QStringLiteral("xwininfo"), {"-id", id}).has_value();
+    static DesktopSession session;
+    return session;
 }
 
-// A window manager that has come up: the check window named on the root window exists (one
-// that ended leaves the name of its own behind).
-bool windowManagerIsUp()
+// The window manager's own check window is there: one that has ended leaves the root's property
+// behind it.
+bool windowManagerIsRunning(int screen = 0)
 {
-    const QString named = run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"})
+    const QString check = run(QStringLiteral("xprop"),
+                              {"-display", xServer().display + u'.' + QString::number(screen),
+                               "-root", "_NET_SUPPORTING_WM_CHECK"})
                               .value_or(QString())
-                              .section(u'#', 1)
+                              .section(QStringLiteral("window id # "), 1)
                               .trimmed();
-    return !named.isEmpty() && run(QStringLiteral("xwininfo"), {"-id", named}).has_value();
+    return !check.isEmpty() &&
+           run(QStringLiteral("xprop"), {"-id", check, "_NET_SUPPORTING_WM_CHECK"})
+               .value_or(QString())
+               .contains(check);
 }
 
-// The place of the first visible window of a class on the display (a panel, a taskbar).
-QRect placeOfWindow(const QString& windowClass)
+// The place of the first visible window of a class on an X screen (a panel, a taskbar) that
+// lies on it: a panel keeps helper windows out of sight too.
+QRect placeOfWindow(const QString& windowClass, int screen = 0)
 {
     const QStringList ids =
-        run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", windowClass})
+        run(QStringLiteral("xdotool"), {"search", "--screen", QString::number(screen),
+                                        "--onlyvisible", "--class", windowClass})
             .value_or(QString())
             .split(u'\n', Qt::SkipEmptyParts);
-    if (ids.isEmpty())
-        return {};
-    const QString info =
-        run(QStringLiteral("xwininfo"), {"-id", ids.constFirst()}).value_or(QString());
-    const auto field = [&info](const char* name) {
-        const QRegularExpression pattern(QLatin1String(name) + QStringLiteral(":\\s*(-?\\d+)"));
-        return pattern.match(info).captured(1).toInt();
-    };
-    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
-            field("Height")};
+    for (const QString& id : ids) {
+        const QString info = run(QStringLiteral("xwininfo"), {"-id", id}).value_or(QString());
+        const auto field = [&info](const char* name) {
+            const QRegularExpression pattern(QLatin1String(name) + QStringLiteral(":\\s*(-?\\d+)"));
+            return pattern.match(info).captured(1).toInt();
+        };
+        const QRect place(field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                          field("Width"), field("Height"));
+        if (place.left() >= 0 && place.top() >= 0 && place.width() > 8 && place.height() > 8)
+            return place;
+    }
+    return {};
 }
 
-// What the display shows across the middle of an area, as a child would see it.
-QList<QRgb> colourAcross(const QRect& area)
+// A window manager and its panel (when apart) on one X screen of the display, ended with the
+// test; failure says why it is not up.
+class Desktop {
+public:
+    Desktop(const QStringList& programs, const QString& panelClass, int screen = 0)
+    {
+        if (const QString missing = missingProgram(programs + QStringList{"dbus-daemon"});
+            !missing.isEmpty()) {
+            failure = missing + QStringLiteral(" is missing: run scripts/setup.sh");
+            return;
+        }
+        const QProcessEnvironment environment = desktopSession().environment(screen);
+        manager_ = std::make_unique<Helper>(programs.constFirst(), QStringList{}, environment);
+        if (!QTest::qWaitFor([screen] { return windowManagerIsRunning(screen); }, kWaitMs)) {
+            failure = programs.constFirst() + QStringLiteral(" did not start");
+            return;
+        }
+        if (programs.size() > 1)
+            panel_ = std::make_unique<Helper>(programs.at(1), QStringList{}, environment);
+        if (!QTest::qWaitFor(
+                [&] { return !(panelPlace = placeOfWindow(panelClass, screen)).isEmpty(); },
+                kWaitMs))
+            failure = QStringLiteral("the panel did not show");
+    }
+
+    QRect panelPlace;
+    QString failure;
+
+private:
+    std::unique_ptr<Helper> manager_;
+    std::unique_ptr<Helper> panel_;
+};
+
+// The window managers with a panel that the desktop tests run under.
+void addDesktopRows()
 {
-    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    QTest::addColumn<QStringList>("programs"); // the window manager, then its panel if apart
+    QTest::addColumn<QString>("panelClass");
+    QTest::newRow("openbox with tint2") << QStringList{"openbox", "tint2"} << "tint2";
+    QTest::newRow("IceWM and its taskbar") << QStringList{"icewm"} << "TaskBar";
+    QTest::newRow("xfwm4 with xfce4-panel") << QStringList{"xfwm4", "xfce4-panel"} << "xfce4-panel";
+}
+
+// What the display (or another of its screens) shows across the middle of an area, as a child
+// would see it.
+QList<QRgb> colourAcross(const QRect& area, QScreen* screen = QGuiApplication::primaryScreen())
+{
+    const QImage shown = screen->grabWindow(0).toImage();
     QList<QRgb> colours;
     for (int i = 1; i < 8; ++i)
         colours << (shown.pixel(area.left() + area.width() * i / 8, area.center().y()) & 0xFFFFFF);
     return colours;
 }
 
-bool showsOnly(const QRect& area, QRgb colour)
+bool showsOnly(const QRect& area, QRgb colour, QScreen* screen = QGuiApplication::primaryScreen())
 {
-    const QList<QRgb> colours = colourAcross(area);
+    const QList<QRgb> colours = colourAcross(area, screen);
     return std::all_of(colours.begin(), colours.end(), [colour](QRgb c) { return c == colour; });
+}
+
+// The screen's own picture shows across the middle of an area of the display: nothing of the
+// desktop's (a panel) comes over it there.
+bool showsWindow(const QRect& area, QWidget* window, QScreen* screen)
+{
+    const QImage own =
+        window->grab(QRect(area.topLeft() - window->geometry().topLeft(), area.size())).toImage();
+    const QList<QRgb> shown = colourAcross(area, screen);
+    for (int i = 1; i < 8; ++i) {
+        // The row colourAcross reads, so that an edge there is on both sides alike.
+        if ((own.pixel(area.width() * i / 8, area.center().y() - area.top()) & 0xFFFFFF) !=
+            shown.at(i - 1))
+            return false;
+    }
+    return true;
+}
+
+// A property of a window as the window manager and the panels read it.
+QString windowProperty(QWidget* window, const char* name)
+{
+    return run(QStringLiteral("xprop"), {"-id", QString::number(window->winId()), name})
+        .value_or(QString());
+}
+
+// A real box of the program, opened by open: step sees it every 50 ms while it is on the
+// display, until step says it is done with it; then it is closed. Closed anyway after a while,
+// so that a test never waits on it.
+void whileABoxIsOpen(const std::function<void()>& open,
+                     const std::function<bool(QWidget* box)>& step)
+{
+    std::unique_ptr<Dialogs> recorder = setDialogs(std::make_unique<WidgetDialogs>());
+    const auto restore = qScopeGuard([&] { setDialogs(std::move(recorder)); });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&step] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box && box->isVisible() && step(box))
+            box->close();
+    });
+    QTimer::singleShot(kWaitMs * 3, &watch, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    watch.start(50);
+    open();
+    watch.stop();
+}
+
+// The title screen on the display itself, as in the classroom, on the monitor the program
+// starts on.
+Screen* openTitleOnTheDisplay(TestEnvironment& env)
+{
+    env.useShippedLanguages();
+    setDisplaySizeTwips({});
+    forgetProgramMonitor();
+    return openTestScreen(QStringLiteral("FormAvvio"));
 }
 
 QString describe(const QList<QRgb>& colours)
@@ -252,12 +416,22 @@ private Q_SLOTS:
     void keyboardComesBackAfterABox();
     void screenCoversThePanel_data();
     void screenCoversThePanel();
+    void boxStaysWithItsScreen_data();
+    void boxStaysWithItsScreen();
+    void boxBehindItsScreenComesBack();
+    void anotherProgramComesOverAfterABox_data();
+    void anotherProgramComesOverAfterABox();
+    void projectorKeepsTheScreens_data();
+    void projectorKeepsTheScreens();
+    void windowKeepsItsPlace_data();
+    void windowKeepsItsPlace();
     void lostWindowEndsTheProgram();
     void lostWindowStopsTheExchange();
     void boxTitlesAsGiven_data();
     void boxTitlesAsGiven();
     void boxOverALostWindow_data();
     void boxOverALostWindow();
+    void cleanupTestCase();
 };
 
 void TestRealDisplay::initTestCase()
@@ -269,7 +443,7 @@ void TestRealDisplay::initTestCase()
             QFAIL(qPrintable(why));
         QSKIP(qPrintable(why));
     }
-    const QString missing = missingProgram({"xdotool", "xprop", "xwininfo"});
+    const QString missing = missingProgram({"xdotool", "xprop", "xwininfo", "xmessage"});
     QVERIFY2(missing.isEmpty(),
              qPrintable(missing + QStringLiteral(" is missing: run scripts/setup.sh")));
     // The program's lock, away from any copy running on this machine.
@@ -281,35 +455,21 @@ void TestRealDisplay::initTestCase()
 
 void TestRealDisplay::screenCoversThePanel_data()
 {
-    QTest::addColumn<QStringList>("programs"); // the window manager, then its panel if apart
-    QTest::addColumn<QString>("panelClass");
-    QTest::newRow("openbox with tint2") << QStringList{"openbox", "tint2"} << "tint2";
-    QTest::newRow("IceWM and its taskbar") << QStringList{"icewm"} << "TaskBar";
+    addDesktopRows();
 }
 
 void TestRealDisplay::screenCoversThePanel()
 {
     QFETCH(QStringList, programs);
     QFETCH(QString, panelClass);
-    const QString missing = missingProgram(programs);
-    QVERIFY2(missing.isEmpty(),
-             qPrintable(missing + QStringLiteral(" is missing: run scripts/setup.sh")));
-    Helper manager(programs.constFirst());
-    QVERIFY2(QTest::qWaitFor(windowManagerIsRunning, kWaitMs), "the window manager did not start");
-    std::unique_ptr<Helper> panel;
-    if (programs.size() > 1)
-        panel = std::make_unique<Helper>(programs.at(1));
-    QRect panelPlace;
-    QVERIFY2(QTest::qWaitFor([&] { return !(panelPlace = placeOfWindow(panelClass)).isEmpty(); },
-                             kWaitMs),
-             "the panel did not show");
+    const Desktop desktop(programs, panelClass);
+    QVERIFY2(desktop.failure.isEmpty(), qPrintable(desktop.failure));
+    const QRect panelPlace = desktop.panelPlace;
 
     TestEnvironment env;
-    env.useShippedLanguages();
-    setDisplaySizeTwips({}); // the display itself, as in the classroom
     env.random().push(0.99); // the title screen's background: FF00FF
     const QRgb background = 0xFF00FF;
-    Screen* title = openTestScreen(QStringLiteral("FormAvvio"));
+    Screen* title = openTitleOnTheDisplay(env);
     QVERIFY(title);
     title->activateWindow();
     QVERIFY2(QTest::qWaitFor([&] { return showsOnly(panelPlace, background); }, kWaitMs),
@@ -319,43 +479,264 @@ void TestRealDisplay::screenCoversThePanel()
                             .arg(describe(colourAcross(panelPlace)))));
 
     // A box of the program opens over the screen: the panel stays below both.
-    const std::unique_ptr<Dialogs> recorder = setDialogs(std::make_unique<WidgetDialogs>());
-    const auto restore = qScopeGuard([&] { setDialogs(std::make_unique<RecordingDialogs>()); });
     QList<QRgb> whileOpen;
     QElapsedTimer openFor;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box || !box->isActiveWindow()) {
-            if (openFor.isValid() && openFor.elapsed() > kWaitMs && box)
-                box->close(); // never left waiting
-            return;
-        }
-        // Once the window manager has given the box the focus and settled.
+    whileABoxIsOpen(ShowInfoBox, [&](QWidget* box) {
+        if (!box->isActiveWindow())
+            return false;
+        // From the moment the window manager has given the box the focus, for a while: some
+        // move their panels up only after a moment.
         if (!openFor.isValid())
             openFor.start();
-        if (openFor.elapsed() < 500)
-            return;
-        whileOpen = colourAcross(panelPlace);
-        box->close();
+        const QList<QRgb> shown = colourAcross(panelPlace);
+        if (whileOpen.isEmpty() || std::all_of(whileOpen.begin(), whileOpen.end(),
+                                               [background](QRgb c) { return c == background; }))
+            whileOpen = shown;
+        return openFor.elapsed() >= 1500;
     });
-    openFor.invalidate();
-    QTimer::singleShot(kWaitMs * 2, &watch, [] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            box->close();
-    });
-    watch.start(50);
-    ShowInfoBox();
-    watch.stop();
     QVERIFY2(!whileOpen.isEmpty(), "the box never came up");
-    QEXPECT_FAIL("IceWM and its taskbar",
-                 "IceWM 3.3 raises its taskbar while the focus is on a box, though the box "
-                 "belongs to the full-screen screen",
+    QEXPECT_FAIL("xfwm4 with xfce4-panel",
+                 "xfwm4 4.18 puts a full-screen window below its panels whenever another window, "
+                 "the window's own box included, has the focus, and takes no hint against it",
                  Continue);
     QVERIFY2(std::all_of(whileOpen.begin(), whileOpen.end(),
                          [background](QRgb c) { return c == background; }),
              qPrintable(
                  QStringLiteral("with the box open the panel shows %1").arg(describe(whileOpen))));
+    // And once it is closed, the screen is over the panel again.
+    QVERIFY2(QTest::qWaitFor([&] { return showsOnly(panelPlace, background); }, kWaitMs),
+             qPrintable(QStringLiteral("after the box the panel shows %1")
+                            .arg(describe(colourAcross(panelPlace)))));
+}
+
+void TestRealDisplay::boxStaysWithItsScreen_data()
+{
+    addDesktopRows();
+}
+
+// No taskbar button and no minimise button for a box; minimised anyway (a key of the window
+// manager), it comes back at the first press on its screen, so a child is never stuck.
+void TestRealDisplay::boxStaysWithItsScreen()
+{
+    QFETCH(QStringList, programs);
+    QFETCH(QString, panelClass);
+    const Desktop desktop(programs, panelClass);
+    QVERIFY2(desktop.failure.isEmpty(), qPrintable(desktop.failure));
+    TestEnvironment env;
+    Screen* title = openTitleOnTheDisplay(env);
+    QVERIFY(title);
+    title->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(title, kWaitMs));
+
+    QString states;  // of the box, once shown
+    QString actions; // what the window manager lets a user do with it
+    bool minimised = false;
+    bool back = false;
+    int phase = 0;
+    QElapsedTimer inPhase;
+    whileABoxIsOpen(
+        [] { dialogs().askYesNo(QStringLiteral("Quorbella"), QStringLiteral("?")); },
+        [&](QWidget* box) {
+            if (phase == 0 && box->isActiveWindow()) {
+                states = windowProperty(box, "_NET_WM_STATE");
+                actions = windowProperty(box, "_NET_WM_ALLOWED_ACTIONS");
+                run(QStringLiteral("xdotool"), {"windowminimize", QString::number(box->winId())});
+                phase = 1;
+                inPhase.start();
+            } else if (phase == 1 && (box->isMinimized() || inPhase.elapsed() > 1500)) {
+                minimised = box->isMinimized();
+                // A press on the screen, away from the box.
+                run(QStringLiteral("xdotool"),
+                    {"mousemove", "--screen", "0", "30", "300", "click", "1"});
+                phase = 2;
+                inPhase.restart();
+            } else if (phase == 2) {
+                back = !box->isMinimized() && box->isActiveWindow();
+                return back || inPhase.elapsed() > kWaitMs;
+            }
+            return false;
+        });
+    QVERIFY2(phase > 0, "the box never came up");
+    QVERIFY2(states.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")), qPrintable(states));
+    QEXPECT_FAIL("openbox with tint2",
+                 "openbox 3.6 offers to minimise any window, whatever the toolkit says of it",
+                 Continue);
+    QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")), qPrintable(actions));
+    QVERIFY2(back, minimised ? "the box minimised did not come back at a press on its screen"
+                             : "the box did not have the focus after a press on its screen");
+}
+
+// Whether one of the program's windows stands above another on a display without a window
+// manager, where they are the root window's own children (listed top first).
+bool standsAbove(const QWidget* upper, const QWidget* lower)
+{
+    const QString children =
+        run(QStringLiteral("xwininfo"), {"-root", "-children"}).value_or(QString());
+    const auto place = [&children](const QWidget* window) {
+        return children.indexOf(QStringLiteral("0x%1 ").arg(window->winId(), 0, 16));
+    };
+    return place(upper) >= 0 && place(lower) >= 0 && place(upper) < place(lower);
+}
+
+// Without a window manager nothing keeps a box above its screen: raised over it by another
+// program, the box comes back to the front at a press on the screen.
+void TestRealDisplay::boxBehindItsScreenComesBack()
+{
+    TestEnvironment env;
+    Screen* title = openTitleOnTheDisplay(env);
+    QVERIFY(title);
+    QVERIFY(QTest::qWaitForWindowExposed(title, kWaitMs));
+
+    bool behind = false;
+    bool back = false;
+    QElapsedTimer inPhase;
+    whileABoxIsOpen(
+        [] { dialogs().askYesNo(QStringLiteral("Quorbella"), QStringLiteral("?")); },
+        [&](QWidget* box) {
+            if (!inPhase.isValid()) {
+                if (QTest::qWaitForWindowExposed(box, 0) && standsAbove(box, title)) {
+                    run(QStringLiteral("xdotool"),
+                        {"windowraise", QString::number(title->winId())});
+                    inPhase.start();
+                }
+            } else if (!behind) {
+                behind = standsAbove(title, box);
+                if (behind)
+                    run(QStringLiteral("xdotool"), {"mousemove", "30", "300", "click", "1"});
+                return !behind && inPhase.elapsed() > kWaitMs;
+            } else {
+                back = standsAbove(box, title);
+                return back || inPhase.elapsed() > 2 * kWaitMs;
+            }
+            return false;
+        });
+    QVERIFY2(behind, "the box could not be put behind its screen");
+    QVERIFY2(back, "the box stayed behind its screen after a press on it");
+}
+
+void TestRealDisplay::anotherProgramComesOverAfterABox_data()
+{
+    addDesktopRows();
+}
+
+// The screen kept over the panels for a box does not stay over the windows of a program the
+// teacher turns to afterwards.
+void TestRealDisplay::anotherProgramComesOverAfterABox()
+{
+    QFETCH(QStringList, programs);
+    QFETCH(QString, panelClass);
+    const Desktop desktop(programs, panelClass);
+    QVERIFY2(desktop.failure.isEmpty(), qPrintable(desktop.failure));
+    TestEnvironment env;
+    Screen* title = openTitleOnTheDisplay(env);
+    QVERIFY(title);
+    title->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(title, kWaitMs));
+    whileABoxIsOpen(ShowInfoBox, [](QWidget* box) { return box->isActiveWindow(); });
+    QVERIFY(QTest::qWaitForWindowActive(title, kWaitMs));
+
+    const Helper other(QStringLiteral("xmessage"), {"-center", "another program"},
+                       desktopSession().environment());
+    QRect place;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     place = placeOfWindow(QStringLiteral("Xmessage"));
+                     return !place.isEmpty() &&
+                            !showsWindow(place, title, QGuiApplication::primaryScreen());
+                 },
+                 kWaitMs),
+             "the other program's window stays below the screen");
+}
+
+void TestRealDisplay::projectorKeepsTheScreens_data()
+{
+    addDesktopRows();
+}
+
+// Started with the pointer on the projector (the display's second screen), the program fills it
+// over its panel, and so does every next screen, wherever the pointer goes.
+void TestRealDisplay::projectorKeepsTheScreens()
+{
+    QFETCH(QStringList, programs);
+    QFETCH(QString, panelClass);
+    QScreen* projector = QGuiApplication::screens().value(1);
+    QVERIFY2(projector && projector->size() == kProjector, "the display has no second screen");
+    const Desktop desktop(programs, panelClass, 1);
+    QVERIFY2(desktop.failure.isEmpty(), qPrintable(desktop.failure));
+    const auto pointerTo = [](int screen) {
+        return run(QStringLiteral("xdotool"),
+                   {"mousemove", "--screen", QString::number(screen), "200", "200"})
+            .has_value();
+    };
+    const auto fillsProjector = [projector, &desktop](Screen* screen) {
+        return screen->screen() == projector && screen->isFullScreen() &&
+               screen->geometry() == projector->geometry() &&
+               showsWindow(desktop.panelPlace, screen, projector);
+    };
+    const auto where = [](Screen* screen) {
+        return QStringLiteral("%1 is at %2,%3 %4 x %5 on %6, %7")
+            .arg(screen->objectName())
+            .arg(screen->x())
+            .arg(screen->y())
+            .arg(screen->width())
+            .arg(screen->height())
+            .arg(screen->screen()->name())
+            .arg(screen->isFullScreen() ? "full screen" : "not full screen");
+    };
+    QVERIFY(pointerTo(1));
+    // The next tests start on the first screen, however this one ends.
+    const auto backToFirst = qScopeGuard([&pointerTo] {
+        pointerTo(0);
+        closeAllScreens();
+        forgetProgramMonitor();
+    });
+    TestEnvironment env;
+    Screen* title = openTitleOnTheDisplay(env);
+    QVERIFY(title);
+    QEXPECT_FAIL(
+        "xfwm4 with xfce4-panel",
+        "xfwm4 4.18 gives a full-screen window on the second X screen the first one's size", Abort);
+    QVERIFY2(QTest::qWaitFor([&] { return fillsProjector(title); }, kWaitMs),
+             qPrintable(where(title)));
+    QVERIFY(pointerTo(0));
+    Screen* menu = replaceScreen(title, QStringLiteral("FormMenu"));
+    QVERIFY(menu);
+    QVERIFY2(QTest::qWaitFor([&] { return fillsProjector(menu); }, kWaitMs),
+             qPrintable(where(menu)));
+}
+
+void TestRealDisplay::windowKeepsItsPlace_data()
+{
+    addDesktopRows();
+}
+
+// In windowed mode the window manager frames the screens: a window the teacher has moved and made
+// larger stays so for the next screen, frame and all.
+void TestRealDisplay::windowKeepsItsPlace()
+{
+    QFETCH(QStringList, programs);
+    QFETCH(QString, panelClass);
+    const Desktop desktop(programs, panelClass);
+    QVERIFY2(desktop.failure.isEmpty(), qPrintable(desktop.failure));
+    setWindowedScreens(true);
+    const auto fullScreen = qScopeGuard([] { setWindowedScreens(false); });
+    TestEnvironment env;
+    Screen* title = openTitleOnTheDisplay(env);
+    QVERIFY(title);
+    QVERIFY(QTest::qWaitForWindowExposed(title, kWaitMs));
+    // Through the window manager, as a drag of the title bar and of a corner would.
+    title->move(60, 70);
+    title->resize(900, 640);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] { return title->pos() == QPoint(60, 70) && title->size() == QSize(900, 640); },
+                 kWaitMs),
+             "the window manager did not move the window");
+    const QRect frame = title->frameGeometry();
+
+    Screen* menu = replaceScreen(title, QStringLiteral("FormMenu"));
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(menu->frameGeometry(), frame, kWaitMs);
 }
 
 void TestRealDisplay::keyboardComesBackAfterABox_data()
@@ -525,10 +906,8 @@ void TestRealDisplay::boxTitlesAsGiven()
 {
     QFETCH(QString, kind);
     TestEnvironment env;
-    env.useShippedLanguages();
-    setDisplaySizeTwips({});
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorbella")); // as the start does
-    Screen* title = openTestScreen(QStringLiteral("FormAvvio"));
+    Screen* title = openTitleOnTheDisplay(env);
     QVERIFY(title);
     QVERIFY(QTest::qWaitForWindowExposed(title, kWaitMs));
     QCOMPARE(titleOnTheDisplay(title), QStringLiteral("Quorbella"));
@@ -603,7 +982,7 @@ void TestRealDisplay::boxOverALostWindow()
         QVERIFY2(missingProgram({windowManager}).isEmpty(),
                  qPrintable(windowManager + QStringLiteral(" is missing: run scripts/setup.sh")));
         manager = std::make_unique<Helper>(windowManager);
-        QVERIFY2(QTest::qWaitFor(windowManagerIsUp, kWaitMs), "the window manager did not start");
+        QVERIFY2(QTest::qWaitFor([] { return windowManagerIsRunning(); }, kWaitMs), "the window manager did not start");
     }
     QTemporaryDir runtime;
     QTemporaryDir config;
@@ -634,6 +1013,11 @@ void TestRealDisplay::boxOverALostWindow()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), destroy == QStringLiteral("windowkill") ? 1 : 0);
     QVERIFY(!QFileInfo::exists(lock));
+}
+
+void TestRealDisplay::cleanupTestCase()
+{
+    desktopSession().end();
 }
 
 int main(int argc, char* argv[])

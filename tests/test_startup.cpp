@@ -5,6 +5,8 @@
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "frame/AppState.h"
+#include "frame/Feedback.h"
+#include "frame/Sound.h"
 #include "lang/ProgramFolder.h"
 #include "ui/ControlText.h"
 #include "ui/Screen.h"
@@ -34,6 +36,13 @@ void writeLockFile(const QString& path, qint64 pid, const QByteArray& appName,
     file.write(QByteArray::number(pid) + '\n' + appName + '\n' + host + '\n');
 }
 
+// Whether a library of that name is loaded into this process.
+bool loaded(const char* library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -52,6 +61,7 @@ private Q_SLOTS:
     void secondCopyRefused();
     void startsWhenNoLockCanBeMade();
     void startInEnglish();
+    void soundLibrariesWaitForTheFirstSound();
     void leftoverTemporariesRemoved_data();
     void leftoverTemporariesRemoved();
     void speechEngineAtStart_data();
@@ -307,6 +317,29 @@ void TestStartup::startInEnglish()
     QVERIFY(!SingleInstance(SingleInstance::defaultLockPath()).isFirst());
 }
 
+// Qt Multimedia and the audio libraries behind it are loaded at the first sound, not for the
+// title screen.
+void TestStartup::soundLibrariesWaitForTheFirstSound()
+{
+    TestEnvironment env;
+    env.useShippedLanguages();
+    QDir(env.folder()).mkdir(QStringLiteral("suoni"));
+    env.copyShipped(QStringLiteral("suoni/no.wav"));
+    QVERIFY(StartProgram());
+    QCOMPARE(shownScreenName(), QStringLiteral("FormAvvio"));
+    QCoreApplication::processEvents();
+    QVERIFY(!loaded("libQt6Multimedia"));
+
+    const std::unique_ptr<SoundPlayer> recorder = setSoundPlayer(makeSystemSoundPlayer());
+    const auto restore = qScopeGuard([&] { setSoundPlayer(std::make_unique<RecordingSound>()); });
+    appState().SoundsOn = kTrue;
+    PlayFailureSound();
+    QVERIFY(loaded("libQt6Multimedia"));
+    const QList<QObject*> objects = qApp->findChildren<QObject*>();
+    QVERIFY(std::any_of(objects.begin(), objects.end(),
+                        [](const QObject* object) { return object->inherits("QSoundEffect"); }));
+}
+
 void TestStartup::leftoverTemporariesRemoved_data()
 {
     QTest::addColumn<QString>("name");
@@ -321,6 +354,9 @@ void TestStartup::leftoverTemporariesRemoved_data()
     QTest::newRow("younger than a minute") << "LangSetting.ini.aB3xZ9" << 20 << false << false;
     QTest::newRow("other files stay") << "LangSetting.ini.bak" << 3600 << false << false;
     QTest::newRow("another setting's") << "Other.ini.aB3xZ9" << 3600 << false << false;
+    QTest::newRow("seven after the dot") << "LangSetting.ini.aB3xZ9q" << 3600 << false << false;
+    QTest::newRow("not only letters and digits")
+        << "LangSetting.ini.aB3-Z9" << 3600 << false << false;
 }
 
 void TestStartup::leftoverTemporariesRemoved()

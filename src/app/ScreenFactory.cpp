@@ -69,6 +69,9 @@ Screen* openScreen(const QString& name)
     screen->beforeTranslation();
     translateAndFit(screen);
     screen->load();
+    // Shown straight at its place and size (and in the full-screen state), so the display and
+    // a window manager see one window, never one at the loading size that then changes.
+    screen->fillDisplay();
     screen->show();
     // The keyboard goes to the screen just opened; without a window manager (a kiosk, Xvfb)
     // nothing else would give it the focus.

@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
+#include "app/DisplayMissing.h"
 #include "app/Startup.h"
 #include "app/ToolkitFileArguments.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -15,7 +17,10 @@ int main(int argc, char* argv[])
             return *status;
     }
     dropUnreadableToolkitFiles(argc, argv);
+    // No display: one line and a plain exit status instead of the toolkit's abort.
+    auto lookingForDisplay = std::make_unique<DisplayMissingAnswer>();
     QApplication app(argc, argv);
+    lookingForDisplay.reset();
     setUpApplication();
     if (!StartProgram())
         return 0;

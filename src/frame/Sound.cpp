@@ -1,12 +1,14 @@
 #include "frame/Sound.h"
 
+#include "frame/SoundModule.h"
 #include "ui/RegularFile.h"
 
 #include <QApplication>
+#include <QDebug>
+#include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -33,6 +35,25 @@ quint32 littleEndian32(QByteArrayView bytes, qsizetype at)
     return value;
 }
 
+QString& moduleFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// The program's own folder (the build folder), then beside the installed program and where it
+// was installed.
+QStringList soundModuleFolders()
+{
+    QStringList folders;
+    if (!moduleFolder().isEmpty())
+        folders << moduleFolder();
+    const QString own = QCoreApplication::applicationDirPath();
+    folders << own << QDir::cleanPath(own + QStringLiteral("/" QUORBELLA_SOUND_MODULE_RELATIVE_DIR))
+            << QStringLiteral(QUORBELLA_SOUND_MODULE_INSTALL_DIR);
+    return folders;
+}
+
 } // namespace
 
 bool waveSizesFitFile(QByteArrayView file)
@@ -56,7 +77,8 @@ bool waveSizesFitFile(QByteArrayView file)
     return false;
 }
 
-// QSoundEffect objects are made on first use, so start-up never waits for the audio system.
+// Checks each file itself and hands the ones it can read to the sound module, loaded at the
+// first of them; without the module, every sound is the alert.
 class SoundEffectPlayer final : public SoundPlayer {
 public:
     void play(const QString& path) override
@@ -68,27 +90,35 @@ public:
             alert();
             return;
         }
-        for (QSoundEffect* other : std::as_const(effects_))
-            other->stop();
-        QSoundEffect* effect = effects_.value(path);
-        if (!effect) {
-            effect = new QSoundEffect(qApp);
-            effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-            QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
-                if (effect->status() == QSoundEffect::Error)
-                    alert();
-            });
-            effects_.insert(path, effect);
-        }
-        if (effect->status() == QSoundEffect::Error) {
+        if (!loaded_)
+            load();
+        if (!player_) {
             alert();
             return;
         }
-        effect->play();
+        player_->play(QFileInfo(path).absoluteFilePath());
     }
 
 private:
-    QHash<QString, QSoundEffect*> effects_;
+    void load()
+    {
+        loaded_ = true;
+        for (const QString& folder : soundModuleFolders()) {
+            QLibrary module(QDir(folder).filePath(QString::fromLatin1(kSoundModuleName)));
+            const auto make =
+                reinterpret_cast<MakeSoundPlayer>(module.resolve(kMakeSoundPlayerSymbol));
+            if (make) {
+                // The module stays loaded for the rest of the run.
+                player_.reset(make(&alert));
+                return;
+            }
+        }
+        qWarning().noquote() << "Quorbella: the sound module" << kSoundModuleName
+                             << "is missing, so every sound is the system's alert.";
+    }
+
+    bool loaded_ = false;
+    std::unique_ptr<SoundPlayer> player_;
 };
 
 namespace {
@@ -121,4 +151,9 @@ std::unique_ptr<SoundPlayer> setSoundPlayer(std::unique_ptr<SoundPlayer> replace
 std::function<void()> setAlertSound(std::function<void()> alert)
 {
     return std::exchange(alertSound(), std::move(alert));
+}
+
+void setSoundModuleFolder(const QString& folder)
+{
+    moduleFolder() = folder;
 }

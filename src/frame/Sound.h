@@ -21,3 +21,6 @@ std::unique_ptr<SoundPlayer> setSoundPlayer(std::unique_ptr<SoundPlayer> replace
 bool waveSizesFitFile(QByteArrayView file);
 // Replaces the alert sound of the system's player (tests count it); returns the one before.
 std::function<void()> setAlertSound(std::function<void()> alert);
+// Where the system's player looks first for its sound module (see SoundModule.h): tests, whose
+// programs live in a folder of their own.
+void setSoundModuleFolder(const QString& folder);

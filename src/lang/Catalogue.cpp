@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 
@@ -210,11 +210,25 @@ bool writeChoiceSetting(const QString& key, bool on)
                          on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+namespace {
+
+// The name a save of the setting gives its temporary: the setting's name, a dot and six letters
+// or digits. Told apart by hand: a regular expression engine would be loaded for this alone.
+bool isSettingTemporary(const QString& name)
+{
+    constexpr qsizetype kSuffixLength = 6;
+    const QString prefix = kSettingFileName + u'.';
+    if (name.size() != prefix.size() + kSuffixLength || !name.startsWith(prefix))
+        return false;
+    return std::all_of(name.begin() + prefix.size(), name.end(),
+                       [](QChar c) { return c.unicode() < 128 && (c.isLetter() || c.isDigit()); });
+}
+
+} // namespace
+
 void removeLeftoverSettingTemporaries()
 {
     constexpr qint64 kSaveSeconds = 60;
-    static const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(kSettingFileName) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
     QStringList folders{QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)};
     if (isProgramFolderWritable())
         folders.prepend(programFolder());
@@ -222,10 +236,10 @@ void removeLeftoverSettingTemporaries()
     for (const QString& folder : folders) {
         if (folder.isEmpty())
             continue;
-        const QFileInfoList files = QDir(folder).entryInfoList(
-            {kSettingFileName + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+        // Every file, told apart below: a name filter would be matched by a regular expression.
+        const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
         for (const QFileInfo& file : files) {
-            if (temporary.match(file.fileName()).hasMatch() &&
+            if (isSettingTemporary(file.fileName()) &&
                 file.lastModified().secsTo(now) > kSaveSeconds)
                 QFile::remove(file.filePath());
         }

@@ -1,5 +1,6 @@
 #include "ui/Controls.h"
 
+#include "ui/ButtonBevels.h"
 #include "ui/Pictures.h"
 
 #include <QKeyEvent>
@@ -346,7 +347,7 @@ void ButtonControl::paintEvent(QPaintEvent*)
         initStyleOption(&option);
         option.text.clear();
         option.icon = QIcon();
-        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        painter.drawPixmap(option.rect.topLeft(), buttonBevel(option, this));
     }
     const Layout places = layout();
     if (!places.picture.isEmpty()) {

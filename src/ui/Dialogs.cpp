@@ -2,6 +2,7 @@
 
 #include "ui/BoxLook.h"
 #include "ui/BoxTitle.h"
+#include "ui/BoxWindows.h"
 #include "ui/FingerTargets.h"
 #include "ui/FocusMark.h"
 #include "ui/Screen.h"
@@ -133,6 +134,7 @@ void WidgetDialogs::message(Icon icon, const QString& title, const QString& text
     setButtonText(box, QMessageBox::Ok, boxButtonTexts().ok);
     sizeButtonsForFingers(&box);
     const TitleAsGiven titleAsGiven(&box);
+    const BoxOnScreen kept(box);
     box.exec();
 }
 
@@ -150,6 +152,7 @@ bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
     setButtonText(box, QMessageBox::No, buttons.no);
     sizeButtonsForFingers(&box);
     const TitleAsGiven titleAsGiven(&box);
+    const BoxOnScreen kept(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -168,6 +171,7 @@ std::optional<QString> WidgetDialogs::input(const QString& title, const QString&
     box.setCancelButtonText(buttons.cancel);
     sizeButtonsForFingers(&box);
     const TitleAsGiven titleAsGiven(&box);
+    const BoxOnScreen kept(box);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.textValue();

@@ -6,6 +6,7 @@
 #include "ui/FocusMark.h"
 #include "ui/Keyboard.h"
 #include "ui/MenuBarKeys.h"
+#include "ui/Monitor.h"
 #include "ui/TextSize.h"
 #include "ui/WindowMode.h"
 
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -141,6 +143,8 @@ Screen::Screen(const QString& name, double designWidth, double designHeight, Bor
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     else
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Made on the monitor the program is on, where its predecessor is.
+    setScreen(programMonitor());
     canvas_->setObjectName(QStringLiteral("canvas"));
     // A click on the background takes the focus off any control (see eventFilter). The canvas
     // takes no focus from a click itself, or a click on a control that leaves the focus where
@@ -280,21 +284,42 @@ QColor Screen::background() const
 
 void Screen::fillDisplay()
 {
-    if (windowedScreens()) {
-        // The design size in the middle of the display, the window manager adding the frame.
-        // Fonts keep their size however small a window, so it is never smaller than the screen
-        // on the smallest display, where every caption fits (the design size alone is too small
-        // for some captions and languages).
-        const QSizeF display = displaySizeTwips();
-        setMinimumSize(kSmallestDisplay.boundedTo(
-            QSize(twipsToPixels(display.width()), twipsToPixels(display.height()))));
+    QScreen* monitor = programMonitor();
+    if (monitor && screen() != monitor)
+        setScreen(monitor); // another X screen: a desktop of its own
+    if (windowedScreens())
+        placeWindow();
+    else if (!isFullScreen())
+        coverMonitor();
+    followMonitor();
+}
+
+void Screen::placeWindow()
+{
+    // Fonts keep their size however small a window, so it is never smaller than the screen on
+    // the smallest display, where every caption fits (the design size alone is too small for
+    // some captions and languages).
+    const QSizeF display = displaySizeTwips();
+    setMinimumSize(kSmallestDisplay.boundedTo(
+        QSize(twipsToPixels(display.width()), twipsToPixels(display.height()))));
+    if (const WindowPlace kept = keptWindowPlace(); kept.geometry.isValid()) {
+        // Where the teacher had the last screen, as large: its inner area, which a window
+        // manager frames as it framed the last one.
+        setGeometry(kept.geometry);
+        if (kept.maximised)
+            setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        // The design size in the middle of the monitor, the window manager adding the frame.
         applyDesignSize();
-        move(std::max(0, twipsToPixels(display.width()) - width()) / 2,
-             std::max(0, twipsToPixels(display.height()) - height()) / 2);
-        return;
+        const QPoint origin = programMonitorGeometry().topLeft();
+        move(origin.x() + std::max(0, twipsToPixels(display.width()) - width()) / 2,
+             origin.y() + std::max(0, twipsToPixels(display.height()) - height()) / 2);
     }
-    if (isFullScreen())
-        return; // the window manager keeps it so
+    placed_ = true;
+}
+
+void Screen::coverMonitor()
+{
     // A screen with a title bar fills the display with its frame, not with its inner area.
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
@@ -303,7 +328,9 @@ void Screen::fillDisplay()
     const double frameWidth = (outer.width() - inner.width()) * kTwipsPerPixel;
     const double frameHeight = (outer.height() - inner.height()) * kTwipsPerPixel;
     const QSizeF display = displaySizeTwips();
-    setGeometryTwips({left, top, display.width() - frameWidth, display.height() - frameHeight});
+    const QPointF origin = displayOriginTwips();
+    setGeometryTwips({origin.x() + left, origin.y() + top, display.width() - frameWidth,
+                      display.height() - frameHeight});
     // Without a window manager (Xvfb, a kiosk) the geometry fills the display; with one, the
     // full-screen state keeps its panels and taskbars below the screen, also while a box of the
     // program is open. It comes after the geometry, which would end it. Full screen is the
@@ -312,6 +339,64 @@ void Screen::fillDisplay()
     if (const QScreen* own = screen();
         own && QSizeF(own->geometry().size()) * kTwipsPerPixel == display)
         setWindowState(windowState() | Qt::WindowFullScreen);
+    placed_ = true;
+}
+
+void Screen::followMonitor()
+{
+    followMonitorOf(this);
+    if (QWindow* window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &Screen::monitorChanged,
+                Qt::UniqueConnection);
+}
+
+void Screen::monitorChanged()
+{
+    // Moved to another monitor (by the window manager, the teacher, or a monitor unplugged):
+    // the next screens open there, and a full screen covers it without a window manager too.
+    // Once the move is over: a move to another X screen makes the window anew.
+    QTimer::singleShot(0, this, [this] {
+        if (!placed_ || leaving_ || !screen())
+            return;
+        followMonitorOf(this);
+        // Made anew on another X screen, it has yet to be given the keyboard (and, by a window
+        // manager, the place above the panels that goes with it).
+        if (!isActiveWindow())
+            activateWindow();
+        if (windowedScreens() || (isFullScreen() && geometry() == screen()->geometry()))
+            return; // a window manager has it covered already
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        coverMonitor();
+    });
+}
+
+void Screen::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    keepPlace();
+}
+
+void Screen::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    keepPlace();
+}
+
+void Screen::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        keepPlace();
+}
+
+void Screen::keepPlace()
+{
+    // Only once placed: before, the screen is still at its loading size.
+    if (!windowedScreens() || !placed_ || !isVisible() || leaving_ || isMinimized())
+        return;
+    // A maximised window keeps the place it had before, to come back to.
+    const bool maximised = isMaximized();
+    keepWindowPlace({maximised ? keptWindowPlace().geometry : geometry(), maximised});
 }
 
 void Screen::buildChooser(const ControlDesign& frame, std::span<const ControlDesign> options,

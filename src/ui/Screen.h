@@ -50,8 +50,9 @@ public:
     void setBackground(const QColor& colour);
     QColor background() const;
 
-    // Full screen: the top left corner of the display, its whole size, and the window manager's
-    // full-screen state; in windowed mode the design size, centred.
+    // Full screen: the top left corner of the monitor the program is on, its whole size, and
+    // the window manager's full-screen state; in windowed mode the place and size of the last
+    // windowed screen, or at first the design size, centred.
     void fillDisplay();
     // A hidden frame of option buttons; a click on an option, also on the one already
     // selected (so the chooser can always be closed), runs choose with its index.
@@ -90,6 +91,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // A close the screen did not ask for, or Escape; true when the screen has dealt with it (an
     // exercise asks whether to leave, a menu goes back). By default the screen simply closes,
     // and Escape does nothing.
@@ -99,7 +103,14 @@ protected:
     virtual void afterResize() {}
 
 private:
+    void placeWindow();
+    void coverMonitor();
+    void followMonitor();
+    void monitorChanged();
+    void keepPlace();
+
     bool leaving_ = false;
+    bool placed_ = false; // by fillDisplay: no longer at the loading size
     int holds_ = 0;
     std::function<void()> afterFirstPicture_;
     double designWidth_;

@@ -1,7 +1,7 @@
 #include "ui/Twips.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "ui/Monitor.h"
+
 #include <QVariant>
 #include <QWidget>
 #include <cmath>
@@ -22,10 +22,12 @@ QSizeF displaySizeTwips()
 {
     if (!fixedDisplay().isEmpty())
         return fixedDisplay();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return QSizeF(kSmallestDisplay) * kTwipsPerPixel;
-    return QSizeF(screen->geometry().size()) * kTwipsPerPixel;
+    return QSizeF(programMonitorGeometry().size()) * kTwipsPerPixel;
+}
+
+QPointF displayOriginTwips()
+{
+    return QPointF(programMonitorGeometry().topLeft()) * kTwipsPerPixel;
 }
 
 void setDisplaySizeTwips(QSizeF size)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QSize>
 #include <QSizeF>
 
@@ -18,9 +19,12 @@ struct TwipsRect {
 // The smallest display the screens are made for, in logical pixels: every caption fits there.
 inline constexpr QSize kSmallestDisplay{800, 600};
 
-// The display's logical size in twips. Tests can fix it; an empty size restores the real one.
+// The display's logical size in twips: the monitor the program is on (see Monitor.h). Tests can
+// fix it; an empty size restores the real one.
 QSizeF displaySizeTwips();
 void setDisplaySizeTwips(QSizeF size);
+// Where that monitor's top left corner is on the desktop, in twips.
+QPointF displayOriginTwips();
 
 // A control's geometry in twips, as last set through setTwipsGeometry (so fractional values
 // survive), or read from its pixel geometry when never set that way.

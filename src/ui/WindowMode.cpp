@@ -8,6 +8,12 @@ bool& windowed()
     return value;
 }
 
+WindowPlace& kept()
+{
+    static WindowPlace place;
+    return place;
+}
+
 } // namespace
 
 bool windowedScreens()
@@ -18,4 +24,15 @@ bool windowedScreens()
 void setWindowedScreens(bool on)
 {
     windowed() = on;
+    kept() = {};
+}
+
+WindowPlace keptWindowPlace()
+{
+    return kept();
+}
+
+void keepWindowPlace(const WindowPlace& place)
+{
+    kept() = place;
 }

@@ -104,10 +104,12 @@ void clsResize::SizeFormToScreen(int percent)
     if (needsCapture_)
         CaptureLayout();
     const QSizeF display = displaySizeTwips();
+    const QPointF origin = displayOriginTwips();
     const double share = percent / 100.0;
     const double h = std::floor(share * display.height());
     const double w = std::floor(share * display.width());
-    source_->setGeometryTwips({(display.width() - w) / 2, (display.height() - h) / 2, w, h});
+    source_->setGeometryTwips(
+        {origin.x() + (display.width() - w) / 2, origin.y() + (display.height() - h) / 2, w, h});
     ResizeControls();
 }
 
