@@ -164,7 +164,11 @@ bool StartProgram()
     }
     // What the title screen does not show waits for its first picture, or at the latest for a
     // moment while it is there, so that no later screen can come without it.
-    const auto pending = std::make_shared<bool>(true);
+    // A start made again (the tests start many times) takes over what an earlier one left.
+    static std::shared_ptr<bool> latestPending;
+    if (latestPending)
+        *latestPending = false;
+    const auto pending = latestPending = std::make_shared<bool>(true);
     const auto finish = [pending] {
         if (!std::exchange(*pending, false))
             return;
