@@ -65,10 +65,15 @@ int main(int argc, char* argv[])
         return 4;
     // From the event loop, as a click: the box's own loop runs inside the program's.
     QTimer::singleShot(0, screen, [screen, opening] { press(screen, opening.control); });
+    // Once the box is exposed, or a second after it was shown: a window manager that stacks it
+    // under the screen for a moment must not keep the window from being destroyed under it.
     QTimer shown;
-    QObject::connect(&shown, &QTimer::timeout, &shown, [&shown, screen] {
+    int ticksShown = 0;
+    QObject::connect(&shown, &QTimer::timeout, &shown, [&shown, &ticksShown, screen] {
         QWidget* box = QApplication::activeModalWidget();
-        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+        if (!box || !box->isVisible() || !box->windowHandle())
+            return;
+        if (!box->windowHandle()->isExposed() && ++ticksShown < 20)
             return;
         std::printf("%llu\n", static_cast<unsigned long long>(screen->winId()));
         std::fflush(stdout);
