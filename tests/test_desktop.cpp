@@ -87,14 +87,16 @@ void TestDesktop::everyScreenHasTheIcon()
     TestEnvironment env;
     env.useShippedLanguages();
     copyIcons(env.folder() + "/icons");
+    // The program's lock, apart from a copy running here. Set before the start's font-list
+    // thread runs: it reads the environment.
+    static QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
 
     setUpApplication();
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(QUORBELLA_APP_ID));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(QUORBELLA_VERSION));
 
     // The icon comes once the title screen is on the display.
-    static QTemporaryDir runtime; // the program's lock, apart from a copy running here
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QVERIFY(StartProgram());
     QTRY_COMPARE(sizesOf(QApplication::windowIcon()), kWindowSizes);
     closeAllScreens();
