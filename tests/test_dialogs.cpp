@@ -34,6 +34,7 @@ struct ShownBox {
     QString title;
     QStringList buttons; // Yes, No, OK, Cancel: those the box has, in this order
     int buttonHeight = 0;
+    int width = 0;
 };
 
 // Watches for the program's next box, notes what it shows and closes it as Escape would, so
@@ -55,6 +56,7 @@ private:
             if (!box || !box->isVisible())
                 continue;
             ShownBox seen{box->windowTitle(), {}};
+            seen.width = box->width();
             if (auto* bar = box->findChild<QDialogButtonBox*>()) {
                 for (const QDialogButtonBox::StandardButton which :
                      {QDialogButtonBox::Yes, QDialogButtonBox::No, QDialogButtonBox::Ok,
@@ -126,6 +128,7 @@ private Q_SLOTS:
     void boxesGrowWithLargeText();
     void buttonsForFingers_data();
     void buttonsForFingers();
+    void boxesWideEnoughForTheirTitle();
 };
 
 void TestDialogs::boxesOfTheMainMenu_data()
@@ -345,6 +348,26 @@ void TestDialogs::buttonsForFingers()
             QVERIFY2(box.buttonHeight < 36, qPrintable(QString::number(box.buttonHeight)));
         else
             QVERIFY2(box.buttonHeight >= least, qPrintable(QString::number(box.buttonHeight)));
+    }
+}
+
+// A title bar cuts a title its box is too narrow for: every box, however short its text, leaves
+// its title the room a bold desktop type and a title bar's buttons need.
+void TestDialogs::boxesWideEnoughForTheirTitle()
+{
+    TestEnvironment env;
+    env.useShippedLanguages();
+    setDisplaySizeTwips(QSizeF(QSize(1920, 1080)) * kTwipsPerPixel);
+    QList<ShownBox> shown;
+    showEachBox(shown);
+    QCOMPARE(shown.size(), 3);
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    for (const ShownBox& box : shown) {
+        QCOMPARE(box.title, QStringLiteral("Utilizzare i numeri entro il 99"));
+        const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box.title);
+        QVERIFY2(box.width >= titleWidth + 100,
+                 qPrintable(QStringLiteral("%1 for a title of %2").arg(box.width).arg(titleWidth)));
     }
 }
 

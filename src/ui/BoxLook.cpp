@@ -2,6 +2,7 @@
 
 #include "ui/TextSize.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
@@ -16,6 +17,8 @@ namespace {
 
 // The widest a message box's text is made before it wraps, at the design's type size.
 constexpr int kTextWidth = 500;
+// What a title bar holds beside its title: the window's icon, three buttons and the margins.
+constexpr int kTitleBarRest = 120;
 
 QStyle::StandardPixmap standardPixmapOf(QMessageBox::Icon icon)
 {
@@ -34,11 +37,19 @@ QStyle::StandardPixmap standardPixmapOf(QMessageBox::Icon icon)
 }
 
 // The widest a box may be on its screen before the toolkit cuts its text anywhere.
-int widestBox(const QMessageBox& box)
+int widestBox(const QWidget& box)
 {
     const QScreen* screen = box.screen();
     const int width = screen ? screen->availableGeometry().width() : kTextWidth;
     return width <= 1024 ? width : std::min(width - 480, 1000);
+}
+
+// What stands beside a message box's text: its icon, the margins and the gaps.
+int besideText(const QMessageBox& box, int iconSide)
+{
+    const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+    return iconSide + margins.left() + margins.right() +
+           3 * box.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
 }
 
 } // namespace
@@ -85,10 +96,37 @@ void growWithText(QMessageBox& box)
     // The label keeps an indent and margins of its own beside its text.
     const QMargins own = text->contentsMargins();
     longest += own.left() + own.right() + 2 * text->margin() + std::max(0, text->indent()) + 1;
-    const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
-    const int besides = iconSide + margins.left() + margins.right() +
-                        3 * box.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
-    const int room = widestBox(box) - besides;
+    const int room = widestBox(box) - besideText(box, iconSide);
     text->setMinimumWidth(
         std::max(0, std::min({longest, static_cast<int>(kTextWidth * scale), room})));
+}
+
+void roomForTitle(QDialog& box)
+{
+    // Title bars write in the desktop's type, mostly bold.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int wanted =
+        std::min(QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarRest,
+                 widestBox(box));
+    auto* message = qobject_cast<QMessageBox*>(&box);
+    if (!message) {
+        // An input box takes its size from its layout: its prompt is given the room.
+        auto* prompt = box.findChild<QLabel*>();
+        const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+        if (prompt) {
+            prompt->setMinimumWidth(std::max(prompt->minimumWidth(),
+                                             wanted - margins.left() - margins.right()));
+        } else {
+            box.setMinimumWidth(std::max(box.minimumWidth(), wanted));
+        }
+        return;
+    }
+    // A message box sets its own size from its text's: the text is given the room.
+    auto* text = message->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!text)
+        return;
+    const int iconSide = message->iconPixmap().deviceIndependentSize().toSize().width();
+    text->setMinimumWidth(
+        std::max(text->minimumWidth(), wanted - besideText(*message, iconSide)));
 }

@@ -130,6 +130,7 @@ void WidgetDialogs::message(Icon icon, const QString& title, const QString& text
                     back.owner());
     box.setFont(boxFont());
     growWithText(box);
+    roomForTitle(box);
     new FocusMark(&box);
     setButtonText(box, QMessageBox::Ok, boxButtonTexts().ok);
     sizeButtonsForFingers(&box);
@@ -145,6 +146,7 @@ bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
                     QMessageBox::Yes | QMessageBox::No, back.owner());
     box.setFont(boxFont());
     growWithText(box);
+    roomForTitle(box);
     new FocusMark(&box);
     box.setDefaultButton(QMessageBox::No);
     const BoxButtonTexts buttons = boxButtonTexts();
@@ -165,6 +167,7 @@ std::optional<QString> WidgetDialogs::input(const QString& title, const QString&
     new FocusMark(&box);
     box.setWindowTitle(titleOrDefault(title));
     box.setLabelText(forDisplay(prompt));
+    roomForTitle(box);
     box.setTextValue(proposed);
     const BoxButtonTexts buttons = boxButtonTexts();
     box.setOkButtonText(buttons.ok);
