@@ -213,10 +213,20 @@ void TestSpeechEngine::serviceThatComesBackIsUsedAgain()
                               kSpeakingTimeoutMs);
     QString why;
     QVERIFY2(own_.start(&why), qPrintable(why));
-    // The next text is said by the service that is back.
+    // A next text is said by the service that is back. One asked while it is still starting
+    // (it takes its socket before it answers, and slowly on a busy machine) may find it not
+    // there yet: the child's next one then does.
     QSignalSpy states(speaker_.get(), &Speaker::stateChanged);
-    speaker_->say(QStringLiteral("di nuovo qui"), italian);
-    QTRY_VERIFY_WITH_TIMEOUT(statesOf(states).contains(Speaker::State::Speaking), kVoicesTimeoutMs);
+    QElapsedTimer waited;
+    waited.start();
+    while (!statesOf(states).contains(Speaker::State::Speaking) &&
+           waited.elapsed() < kVoicesTimeoutMs) {
+        speaker_->say(QStringLiteral("di nuovo qui"), italian);
+        (void)QTest::qWaitFor([&] { return statesOf(states).contains(Speaker::State::Speaking); },
+                        5000);
+    }
+    QVERIFY2(statesOf(states).contains(Speaker::State::Speaking),
+             "the service that came back says nothing");
     QCOMPARE(speaker_->voiceFor(italian), Speaker::Voice::Available);
     QTRY_COMPARE_WITH_TIMEOUT(statesOf(states).constLast(), Speaker::State::Ready,
                               kSpeakingTimeoutMs);
