@@ -128,11 +128,10 @@ Q_SIGNALS:
 
 private:
     // An engine that answers; one that failed (its service went away) is made again, so a
-    // service that comes back is used again. So is one that found no voices: a service just
-    // started may answer before its voices are loaded.
+    // service that comes back is used again.
     bool ensureEngine()
     {
-        if (engine_ && engine_->state() != QTextToSpeech::Error && !locales_.isEmpty())
+        if (engine_ && engine_->state() != QTextToSpeech::Error)
             return true;
         ignoreClosedConnections();
         delete engine_;
