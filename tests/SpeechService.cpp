@@ -82,8 +82,10 @@ bool OwnSpeechService::start(QString* why)
     process_.setProcessEnvironment(environment);
     process_.setStandardOutputFile(folder.filePath(QStringLiteral("log/output")));
     process_.setStandardErrorFile(folder.filePath(QStringLiteral("log/output")));
-    // Single mode: it stays in the foreground, as this process's child.
-    process_.start(program, {"-s", "-t", "30", "-l", "3", "-C", folder.filePath("conf"), "-L",
+    // Single mode: it stays in the foreground, as this process's child. It ends by itself once
+    // no client has spoken to it for the time given: long enough for a client that reads its
+    // many voices slowly on a busy machine.
+    process_.start(program, {"-s", "-t", "150", "-l", "3", "-C", folder.filePath("conf"), "-L",
                              folder.filePath("log"), "-c", "unix_socket", "-S", socket()});
     if (!process_.waitForStarted(5000)) {
         *why = QStringLiteral("speech-dispatcher does not start: ") + process_.errorString();

@@ -495,12 +495,16 @@ void TestRealDisplay::screenCoversThePanel()
         return openFor.elapsed() >= 1500;
     });
     QVERIFY2(!whileOpen.isEmpty(), "the box never came up");
-    QEXPECT_FAIL("xfwm4 with xfce4-panel",
-                 "xfwm4 4.18 puts a full-screen window below its panels whenever another window, "
-                 "the window's own box included, has the focus, and takes no hint against it",
-                 Continue);
-    QVERIFY2(std::all_of(whileOpen.begin(), whileOpen.end(),
-                         [background](QRgb c) { return c == background; }),
+    const bool coveredWhileOpen = std::all_of(whileOpen.begin(), whileOpen.end(),
+                                              [background](QRgb c) { return c == background; });
+    // Not every time: on some runs xfwm4 has not raised its panel yet when the box goes.
+    if (!coveredWhileOpen)
+        QEXPECT_FAIL("xfwm4 with xfce4-panel",
+                     "xfwm4 4.18 puts a full-screen window below its panels whenever another "
+                     "window, the window's own box included, has the focus, and takes no hint "
+                     "against it",
+                     Continue);
+    QVERIFY2(coveredWhileOpen,
              qPrintable(
                  QStringLiteral("with the box open the panel shows %1").arg(describe(whileOpen))));
     // And once it is closed, the screen is over the panel again.
