@@ -322,6 +322,14 @@ void addDesktopRows()
     QTest::newRow("xfwm4 with xfce4-panel") << QStringList{"xfwm4", "xfce4-panel"} << "xfce4-panel";
 }
 
+// The desktop of the current row, on the display's first screen or another.
+std::unique_ptr<Desktop> rowDesktop(int screen = 0)
+{
+    QFETCH(QStringList, programs);
+    QFETCH(QString, panelClass);
+    return std::make_unique<Desktop>(programs, panelClass, screen);
+}
+
 // What the display (or another of its screens) shows across the middle of an area, as a child
 // would see it.
 QList<QRgb> colourAcross(const QRect& area, QScreen* screen = QGuiApplication::primaryScreen())
@@ -395,6 +403,16 @@ Screen* openTitleOnTheDisplay(TestEnvironment& env)
     return openTestScreen(QStringLiteral("FormAvvio"));
 }
 
+// The title screen on the display, with the keyboard; none when it does not get it.
+Screen* openActiveTitle(TestEnvironment& env)
+{
+    Screen* title = openTitleOnTheDisplay(env);
+    if (!title)
+        return nullptr;
+    title->activateWindow();
+    return QTest::qWaitForWindowActive(title, kWaitMs) ? title : nullptr;
+}
+
 QString describe(const QList<QRgb>& colours)
 {
     QStringList names;
@@ -460,11 +478,9 @@ void TestRealDisplay::screenCoversThePanel_data()
 
 void TestRealDisplay::screenCoversThePanel()
 {
-    QFETCH(QStringList, programs);
-    QFETCH(QString, panelClass);
-    const Desktop desktop(programs, panelClass);
-    QVERIFY2(desktop.failure.isEmpty(), qPrintable(desktop.failure));
-    const QRect panelPlace = desktop.panelPlace;
+    const auto desktop = rowDesktop();
+    QVERIFY2(desktop->failure.isEmpty(), qPrintable(desktop->failure));
+    const QRect panelPlace = desktop->panelPlace;
 
     TestEnvironment env;
     env.random().push(0.99); // the title screen's background: FF00FF
@@ -522,15 +538,11 @@ void TestRealDisplay::boxStaysWithItsScreen_data()
 // manager), it comes back at the first press on its screen, so a child is never stuck.
 void TestRealDisplay::boxStaysWithItsScreen()
 {
-    QFETCH(QStringList, programs);
-    QFETCH(QString, panelClass);
-    const Desktop desktop(programs, panelClass);
-    QVERIFY2(desktop.failure.isEmpty(), qPrintable(desktop.failure));
+    const auto desktop = rowDesktop();
+    QVERIFY2(desktop->failure.isEmpty(), qPrintable(desktop->failure));
     TestEnvironment env;
-    Screen* title = openTitleOnTheDisplay(env);
-    QVERIFY(title);
-    title->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(title, kWaitMs));
+    Screen* title = openActiveTitle(env);
+    QVERIFY2(title, "the title screen did not get the keyboard");
 
     QString states;  // of the box, once shown
     QString actions; // what the window manager lets a user do with it
@@ -627,15 +639,11 @@ void TestRealDisplay::anotherProgramComesOverAfterABox_data()
 // teacher turns to afterwards.
 void TestRealDisplay::anotherProgramComesOverAfterABox()
 {
-    QFETCH(QStringList, programs);
-    QFETCH(QString, panelClass);
-    const Desktop desktop(programs, panelClass);
-    QVERIFY2(desktop.failure.isEmpty(), qPrintable(desktop.failure));
+    const auto desktop = rowDesktop();
+    QVERIFY2(desktop->failure.isEmpty(), qPrintable(desktop->failure));
     TestEnvironment env;
-    Screen* title = openTitleOnTheDisplay(env);
-    QVERIFY(title);
-    title->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(title, kWaitMs));
+    Screen* title = openActiveTitle(env);
+    QVERIFY2(title, "the title screen did not get the keyboard");
     whileABoxIsOpen(ShowInfoBox, [](QWidget* box) { return box->isActiveWindow(); });
     QVERIFY(QTest::qWaitForWindowActive(title, kWaitMs));
 
@@ -661,12 +669,10 @@ void TestRealDisplay::projectorKeepsTheScreens_data()
 // over its panel, and so does every next screen, wherever the pointer goes.
 void TestRealDisplay::projectorKeepsTheScreens()
 {
-    QFETCH(QStringList, programs);
-    QFETCH(QString, panelClass);
     QScreen* projector = QGuiApplication::screens().value(1);
     QVERIFY2(projector && projector->size() == kProjector, "the display has no second screen");
-    const Desktop desktop(programs, panelClass, 1);
-    QVERIFY2(desktop.failure.isEmpty(), qPrintable(desktop.failure));
+    const auto desktop = rowDesktop(1);
+    QVERIFY2(desktop->failure.isEmpty(), qPrintable(desktop->failure));
     const auto pointerTo = [](int screen) {
         return run(QStringLiteral("xdotool"),
                    {"mousemove", "--screen", QString::number(screen), "200", "200"})
@@ -675,7 +681,7 @@ void TestRealDisplay::projectorKeepsTheScreens()
     const auto fillsProjector = [projector, &desktop](Screen* screen) {
         return screen->screen() == projector && screen->isFullScreen() &&
                screen->geometry() == projector->geometry() &&
-               showsWindow(desktop.panelPlace, screen, projector);
+               showsWindow(desktop->panelPlace, screen, projector);
     };
     const auto where = [](Screen* screen) {
         return QStringLiteral("%1 is at %2,%3 %4 x %5 on %6, %7")
@@ -718,10 +724,8 @@ void TestRealDisplay::windowKeepsItsPlace_data()
 // larger stays so for the next screen, frame and all.
 void TestRealDisplay::windowKeepsItsPlace()
 {
-    QFETCH(QStringList, programs);
-    QFETCH(QString, panelClass);
-    const Desktop desktop(programs, panelClass);
-    QVERIFY2(desktop.failure.isEmpty(), qPrintable(desktop.failure));
+    const auto desktop = rowDesktop();
+    QVERIFY2(desktop->failure.isEmpty(), qPrintable(desktop->failure));
     setWindowedScreens(true);
     const auto fullScreen = qScopeGuard([] { setWindowedScreens(false); });
     TestEnvironment env;
@@ -890,9 +894,9 @@ void TestRealDisplay::lostWindowStopsTheExchange()
 QString titleOnTheDisplay(const QWidget* window)
 {
     static const QRegularExpression quoted(QStringLiteral(R"re(= "(.*)"\s*$)re"));
-    const QString shown = run(QStringLiteral("xprop"),
-                              {"-id", QString::number(window->winId()), "_NET_WM_NAME"})
-                              .value_or(QString());
+    const QString shown =
+        run(QStringLiteral("xprop"), {"-id", QString::number(window->winId()), "_NET_WM_NAME"})
+            .value_or(QString());
     return quoted.match(shown).captured(1);
 }
 
@@ -986,7 +990,8 @@ void TestRealDisplay::boxOverALostWindow()
         QVERIFY2(missingProgram({windowManager}).isEmpty(),
                  qPrintable(windowManager + QStringLiteral(" is missing: run scripts/setup.sh")));
         manager = std::make_unique<Helper>(windowManager);
-        QVERIFY2(QTest::qWaitFor([] { return windowManagerIsRunning(); }, kWaitMs), "the window manager did not start");
+        QVERIFY2(QTest::qWaitFor([] { return windowManagerIsRunning(); }, kWaitMs),
+                 "the window manager did not start");
     }
     QTemporaryDir runtime;
     QTemporaryDir config;
