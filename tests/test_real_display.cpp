@@ -49,6 +49,9 @@ extern char** environ;
 namespace {
 
 constexpr int kWaitMs = 10000;
+// A window manager or a panel can take longer to come up on a busy machine (tint2 mapped its
+// panel after more than 10 s with the whole suite running).
+constexpr int kStartMs = 30000;
 const QSize kDisplay(1024, 768);
 const QSize kProjector(1280, 800);
 
@@ -279,6 +282,20 @@ QRect placeOfWindow(const QString& windowClass, int screen = 0)
     return {};
 }
 
+// What the X screen's tree says of the windows of a class, to tell why one was not found.
+QString windowsOfClass(const QString& windowClass, int screen)
+{
+    const QString tree =
+        run(QStringLiteral("xwininfo"),
+            {"-display", xServer().display + u'.' + QString::number(screen), "-root", "-tree"})
+            .value_or(QString());
+    QStringList found;
+    for (const QString& line : tree.split(u'\n'))
+        if (line.contains(windowClass, Qt::CaseInsensitive))
+            found << line.simplified();
+    return found.isEmpty() ? QStringLiteral("none") : found.join(QStringLiteral(" | "));
+}
+
 // A window manager and its panel (when apart) on one X screen of the display, ended with the
 // test; failure says why it is not up.
 class Desktop {
@@ -292,7 +309,7 @@ public:
         }
         const QProcessEnvironment environment = desktopSession().environment(screen);
         manager_ = std::make_unique<Helper>(programs.constFirst(), QStringList{}, environment);
-        if (!QTest::qWaitFor([screen] { return windowManagerIsRunning(screen); }, kWaitMs)) {
+        if (!QTest::qWaitFor([screen] { return windowManagerIsRunning(screen); }, kStartMs)) {
             failure = programs.constFirst() + QStringLiteral(" did not start");
             return;
         }
@@ -300,8 +317,14 @@ public:
             panel_ = std::make_unique<Helper>(programs.at(1), QStringList{}, environment);
         if (!QTest::qWaitFor(
                 [&] { return !(panelPlace = placeOfWindow(panelClass, screen)).isEmpty(); },
-                kWaitMs))
+                kStartMs)) {
             failure = QStringLiteral("the panel did not show");
+            if (panel_ && panel_->process().state() == QProcess::NotRunning)
+                failure += QStringLiteral(": %1 ended with status %2")
+                               .arg(programs.at(1))
+                               .arg(panel_->process().exitCode());
+            failure += QStringLiteral("; its windows: ") + windowsOfClass(panelClass, screen);
+        }
     }
 
     QRect panelPlace;

@@ -223,10 +223,21 @@ void TestSpeechEngine::serviceThatComesBackIsUsedAgain()
            waited.elapsed() < kVoicesTimeoutMs) {
         speaker_->say(QStringLiteral("di nuovo qui"), italian);
         (void)QTest::qWaitFor([&] { return statesOf(states).contains(Speaker::State::Speaking); },
-                        5000);
+                              5000);
     }
-    QVERIFY2(statesOf(states).contains(Speaker::State::Speaking),
-             "the service that came back says nothing");
+    // What the speaker reported, and whether the service is still up, tell where it stuck.
+    QStringList seen;
+    for (const Speaker::State state : statesOf(states))
+        seen << QString::fromLatin1(QMetaEnum::fromType<Speaker::State>().valueToKey(int(state)));
+    const char* voice =
+        QMetaEnum::fromType<Speaker::Voice>().valueToKey(int(speaker_->voiceFor(italian)));
+    QVERIFY2(
+        statesOf(states).contains(Speaker::State::Speaking),
+        qPrintable(QStringLiteral("the service that came back says nothing (states: %1; "
+                                  "voice: %2; service %3)")
+                       .arg(seen.isEmpty() ? QStringLiteral("none") : seen.join(u' '),
+                            QString::fromLatin1(voice),
+                            own_.running() ? QStringLiteral("running") : QStringLiteral("ended"))));
     QCOMPARE(speaker_->voiceFor(italian), Speaker::Voice::Available);
     QTRY_COMPARE_WITH_TIMEOUT(statesOf(states).constLast(), Speaker::State::Ready,
                               kSpeakingTimeoutMs);
