@@ -49,8 +49,8 @@ extern char** environ;
 namespace {
 
 constexpr int kWaitMs = 10000;
-// A window manager or a panel can take longer to come up on a busy machine (tint2 mapped its
-// panel after more than 10 s with the whole suite running).
+// A window manager or a panel can take longer to come up on a busy machine (now and then tint2's
+// panel was not found within 10 s with the whole suite running beside).
 constexpr int kStartMs = 30000;
 const QSize kDisplay(1024, 768);
 const QSize kProjector(1280, 800);
