@@ -211,6 +211,13 @@ void TestSpeechEngine::serviceThatComesBackIsUsedAgain()
     speaker_->say(QStringLiteral("nessuno"), italian);
     QTRY_COMPARE_WITH_TIMEOUT(speaker_->voiceFor(italian), Speaker::Voice::NoService,
                               kSpeakingTimeoutMs);
+    // The service comes back once the speaker has given up on the one gone (the engine made
+    // again finds none and says so), as when a teacher starts it again later. Started while that
+    // engine was being made (the speech library then spawns a service of its own on the same
+    // socket), it once left the speech thread inside the library for good; the screens never
+    // wait for that thread, but nothing more is said.
+    if (voices.count() < 2)
+        (void)voices.wait(5000);
     QString why;
     QVERIFY2(own_.start(&why), qPrintable(why));
     // A next text is said by the service that is back. One asked while it is still starting
