@@ -108,6 +108,26 @@ private:
     QPointer<QWidget> owner_;
 };
 
+// What every message box carries: the screens' type, a text and an icon that grow with it, room
+// for the whole title, the focus ring.
+void dressMessageBox(QMessageBox& box)
+{
+    box.setFont(boxFont());
+    growWithText(box);
+    roomForTitle(box);
+    new FocusMark(&box);
+}
+
+// Shows a box with its buttons' texts given until it is answered: buttons a finger can hit, the
+// title as given, the box kept with its screen.
+int showBox(QDialog& box)
+{
+    sizeButtonsForFingers(&box);
+    const TitleAsGiven titleAsGiven(&box);
+    const BoxOnScreen kept(box);
+    return box.exec();
+}
+
 } // namespace
 
 void setBoxButtonTexts(const BoxButtonTexts& texts)
@@ -128,15 +148,9 @@ void WidgetDialogs::message(Icon icon, const QString& title, const QString& text
     const KeyboardBackAfterBox back(boxOwner());
     QMessageBox box(toQt(icon), titleOrDefault(title), forDisplay(text), QMessageBox::Ok,
                     back.owner());
-    box.setFont(boxFont());
-    growWithText(box);
-    roomForTitle(box);
-    new FocusMark(&box);
+    dressMessageBox(box);
     setButtonText(box, QMessageBox::Ok, boxButtonTexts().ok);
-    sizeButtonsForFingers(&box);
-    const TitleAsGiven titleAsGiven(&box);
-    const BoxOnScreen kept(box);
-    box.exec();
+    showBox(box);
 }
 
 bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
@@ -144,18 +158,12 @@ bool WidgetDialogs::askYesNo(const QString& title, const QString& text)
     const KeyboardBackAfterBox back(boxOwner());
     QMessageBox box(QMessageBox::Question, titleOrDefault(title), forDisplay(text),
                     QMessageBox::Yes | QMessageBox::No, back.owner());
-    box.setFont(boxFont());
-    growWithText(box);
-    roomForTitle(box);
-    new FocusMark(&box);
+    dressMessageBox(box);
     box.setDefaultButton(QMessageBox::No);
     const BoxButtonTexts buttons = boxButtonTexts();
     setButtonText(box, QMessageBox::Yes, buttons.yes);
     setButtonText(box, QMessageBox::No, buttons.no);
-    sizeButtonsForFingers(&box);
-    const TitleAsGiven titleAsGiven(&box);
-    const BoxOnScreen kept(box);
-    return box.exec() == QMessageBox::Yes;
+    return showBox(box) == QMessageBox::Yes;
 }
 
 std::optional<QString> WidgetDialogs::input(const QString& title, const QString& prompt,
@@ -172,10 +180,7 @@ std::optional<QString> WidgetDialogs::input(const QString& title, const QString&
     const BoxButtonTexts buttons = boxButtonTexts();
     box.setOkButtonText(buttons.ok);
     box.setCancelButtonText(buttons.cancel);
-    sizeButtonsForFingers(&box);
-    const TitleAsGiven titleAsGiven(&box);
-    const BoxOnScreen kept(box);
-    if (box.exec() != QDialog::Accepted)
+    if (showBox(box) != QDialog::Accepted)
         return std::nullopt;
     return box.textValue();
 }
