@@ -90,6 +90,15 @@ void startReadingFontList()
     qAddPostRoutine([] { reader.join(); });
 }
 
+// What the current language brings beside its number words: the frame's common texts, the
+// toolkit's own texts and the voice that reads aloud.
+void followLanguageTexts()
+{
+    readCommonTexts();
+    loadQtTranslations();
+    prepareReadAloud();
+}
+
 } // namespace
 
 QString wordsLanguageFor(const QString& languageName)
@@ -174,10 +183,8 @@ bool StartProgram()
             return;
         setUpProgramIcon();
         const IniReadBatch reads;
-        readCommonTexts();
-        loadQtTranslations();
+        followLanguageTexts();
         removeLeftoverSettingTemporaries();
-        prepareReadAloud();
     };
     if (title) {
         title->afterFirstPicture(finish);
@@ -192,9 +199,7 @@ bool StartProgram()
 void followCurrentLanguage()
 {
     SelectWordsLanguage();
-    readCommonTexts();
-    loadQtTranslations();
-    prepareReadAloud();
+    followLanguageTexts();
 }
 
 int finishRun(int status)
