@@ -98,6 +98,14 @@ Screen* openOnDisplay(TestEnvironment& env, const QString& screen, const QString
     return openTestScreen(screen);
 }
 
+// A screen in Italian with numbers up to 99, without the buttons' pictures.
+Screen* openItalianScreen(TestEnvironment& env, const QString& screen)
+{
+    env.useShippedLanguages();
+    appState().MaxNumber = 99;
+    return openTestScreen(screen);
+}
+
 // The screen of the current row of a screen-in-language table, opened on the display.
 Screen* openRowScreen(TestEnvironment& env, QSize display = QSize(800, 600))
 {
@@ -564,9 +572,7 @@ void TestLooks::rodsAndUnitsHaveAnOutline()
 {
     QFETCH(QString, screen);
     TestEnvironment env;
-    env.useShippedLanguages();
-    appState().MaxNumber = 99;
-    Screen* s = openTestScreen(screen);
+    Screen* s = openItalianScreen(env, screen);
     QStringList faint;
     int shapes = 0;
     for (QObject* control : s->controls()) {
@@ -614,10 +620,8 @@ void TestLooks::redTicksStandOut()
     QFETCH(QString, screen);
     QFETCH(QSize, display);
     TestEnvironment env;
-    env.useShippedLanguages();
-    appState().MaxNumber = 99;
     setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
-    Screen* s = openTestScreen(screen);
+    Screen* s = openItalianScreen(env, screen);
     auto redAndLabelled = [s](bool labelled) {
         for (int k = 0; k < 21; ++k) {
             if (s->get<LineControl>(u"Line2", k)->colour() == QColor(0xFF0000) &&
@@ -692,9 +696,7 @@ void TestLooks::tilesStandOut()
 {
     QFETCH(QString, screen);
     TestEnvironment env;
-    env.useShippedLanguages();
-    appState().MaxNumber = 99;
-    Screen* s = openTestScreen(screen);
+    Screen* s = openItalianScreen(env, screen);
     const QList<QColor> backgrounds = everyBackground(env);
     QVERIFY(backgrounds.contains(QColor(0xFF00FF)));
     QStringList faint;
