@@ -35,6 +35,9 @@ struct ShownBox {
     QStringList buttons; // Yes, No, OK, Cancel: those the box has, in this order
     int buttonHeight = 0;
     int width = 0;
+    // A message box's text: its lines as wrapped, and whether the box left room for all of them.
+    QString text;
+    bool textWhole = true;
 };
 
 // Watches for the program's next box, notes what it shows and closes it as Escape would, so
@@ -55,8 +58,16 @@ private:
             auto* box = qobject_cast<QDialog*>(widget);
             if (!box || !box->isVisible())
                 continue;
-            ShownBox seen{box->windowTitle(), {}};
+            ShownBox seen;
+            seen.title = box->windowTitle();
             seen.width = box->width();
+            if (auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                seen.text = text->text();
+                // Wrapped, every line in its height; on one line, the whole line in its width.
+                seen.textWhole = text->wordWrap()
+                                     ? text->height() >= text->heightForWidth(text->width())
+                                     : text->width() >= text->sizeHint().width();
+            }
             if (auto* bar = box->findChild<QDialogButtonBox*>()) {
                 for (const QDialogButtonBox::StandardButton which :
                      {QDialogButtonBox::Yes, QDialogButtonBox::No, QDialogButtonBox::Ok,
@@ -129,6 +140,8 @@ private Q_SLOTS:
     void buttonsForFingers_data();
     void buttonsForFingers();
     void boxesWideEnoughForTheirTitle();
+    void messageTextShownWhole_data();
+    void messageTextShownWhole();
 };
 
 void TestDialogs::boxesOfTheMainMenu_data()
@@ -369,6 +382,39 @@ void TestDialogs::boxesWideEnoughForTheirTitle()
         QVERIFY2(box.width >= titleWidth + 100,
                  qPrintable(QStringLiteral("%1 for a title of %2").arg(box.width).arg(titleWidth)));
     }
+}
+
+void TestDialogs::messageTextShownWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QSize>("display");
+    // Texts that wrap on their box, under titles of their own length.
+    QTest::newRow("Italian largest number, 800 x 600") << "Italian"
+                                                       << "0030" << QSize(800, 600);
+    QTest::newRow("German rods hint, 800 x 600") << "German"
+                                                 << "0024" << QSize(800, 600);
+    QTest::newRow("Albanian largest number, 1920 x 1080") << "Albanian"
+                                                          << "0030" << QSize(1920, 1080);
+}
+
+// A message box that wraps its text has room for every line of it, whatever room its title
+// asks for.
+void TestDialogs::messageTextShownWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, key);
+    QFETCH(QSize, display);
+    TestEnvironment env;
+    env.useShippedLanguages(language);
+    setDisplaySizeTwips(QSizeF(display) * kTwipsPerPixel);
+    WidgetDialogs real;
+    BoxCloser closer;
+    real.message(Dialogs::Icon::Error, BoxTitle(), GetText(key));
+    QCOMPARE(closer.shown.size(), 1);
+    const ShownBox& box = closer.shown.constFirst();
+    QCOMPARE(box.text, GetText(key));
+    QVERIFY2(box.textWhole, qPrintable(QStringLiteral("%1 wide").arg(box.width)));
 }
 
 QTEST_MAIN(TestDialogs)

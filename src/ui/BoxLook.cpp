@@ -52,6 +52,18 @@ int besideText(const QMessageBox& box, int iconSide)
            3 * box.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
 }
 
+// The width a message box's text takes on one line, with the indent and margins its label
+// keeps beside it.
+int oneLineWidth(const QMessageBox& box, const QLabel& text)
+{
+    int longest = 0;
+    const QFontMetrics metrics(box.font());
+    for (const QString& line : text.text().split(u'\n'))
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    const QMargins own = text.contentsMargins();
+    return longest + own.left() + own.right() + 2 * text.margin() + std::max(0, text.indent()) + 1;
+}
+
 } // namespace
 
 QFont boxFont()
@@ -89,16 +101,9 @@ void growWithText(QMessageBox& box)
         return;
     // As wide as the text's longest line needs, up to the usual width grown with the type; the
     // rest of the box (the icon, the margins and the gaps) left room beside it.
-    int longest = 0;
-    const QFontMetrics metrics(box.font());
-    for (const QString& line : text->text().split(u'\n'))
-        longest = std::max(longest, metrics.horizontalAdvance(line));
-    // The label keeps an indent and margins of its own beside its text.
-    const QMargins own = text->contentsMargins();
-    longest += own.left() + own.right() + 2 * text->margin() + std::max(0, text->indent()) + 1;
     const int room = widestBox(box) - besideText(box, iconSide);
-    text->setMinimumWidth(
-        std::max(0, std::min({longest, static_cast<int>(kTextWidth * scale), room})));
+    text->setMinimumWidth(std::max(
+        0, std::min({oneLineWidth(box, *text), static_cast<int>(kTextWidth * scale), room})));
 }
 
 void roomForTitle(QDialog& box)
@@ -115,8 +120,8 @@ void roomForTitle(QDialog& box)
         auto* prompt = box.findChild<QLabel*>();
         const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
         if (prompt) {
-            prompt->setMinimumWidth(std::max(prompt->minimumWidth(),
-                                             wanted - margins.left() - margins.right()));
+            prompt->setMinimumWidth(
+                std::max(prompt->minimumWidth(), wanted - margins.left() - margins.right()));
         } else {
             box.setMinimumWidth(std::max(box.minimumWidth(), wanted));
         }
@@ -127,6 +132,10 @@ void roomForTitle(QDialog& box)
     if (!text)
         return;
     const int iconSide = message->iconPixmap().deviceIndependentSize().toSize().width();
-    text->setMinimumWidth(
-        std::max(text->minimumWidth(), wanted - besideText(*message, iconSide)));
+    const int needed = wanted - besideText(*message, iconSide);
+    // A text as long as that on one line needs nothing more; a narrower width given to it would
+    // be taken for all it needs, and the box would cut it off instead of wrapping it.
+    if (oneLineWidth(*message, *text) >= needed)
+        return;
+    text->setMinimumWidth(std::max(text->minimumWidth(), needed));
 }
